@@ -1,0 +1,79 @@
+// The Console is the one surface the screens use: it prints onto the screen
+// model by the console's rules, reads the keyboard, and holds the clock and
+// the random generator. It keeps the current colours, the cursor and the
+// random state for the whole run; no screen restores what another set.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "console/platform.h"
+#include "console/random.h"
+#include "console/screen.h"
+
+namespace drawmate {
+
+class Console {
+ public:
+  explicit Console(Platform& platform) : platform_(platform) {}
+
+  // Screen output. Items (printText, printNumber) obey the fit rule: an item
+  // longer than the cells left on the row starts on the next row, unless
+  // the cursor is already in column 1.
+  void clearScreen();
+  // Foreground 0-31 (16-31 blink), background and border 0-15; an omitted
+  // value keeps its setting. Anything else fails with code 5.
+  void setColor(std::optional<int> foreground, std::optional<int> background = std::nullopt,
+                std::optional<int> border = std::nullopt);
+  void locate(int row, int column);
+  void printText(const std::string& text);
+  void printNumber(float value);
+  void endLine();
+  void tabTo(int column);
+  void spaces(int count);
+  void printUsing(const std::string& layout, const std::string& text, float number);
+  // One character through the printing rules; code 7 rings the bell.
+  void writeCharacter(unsigned char code);
+
+  // The keyboard. pollKey never waits; waitKey is the screens' loop over
+  // pollKey, resting in the platform between polls. Ctrl+C at either ends
+  // the program, as the X of the main menu does.
+  std::string pollKey();
+  std::string waitKey();
+  // The wait of the answer editor, for which Ctrl+C is a key like any other.
+  std::string waitAnswerKey();
+
+  // Typed answers: the prompt (and "? " when asked for), then an answer line
+  // read with the line editor. A bad answer is asked for again.
+  float inputNumber(const std::string& prompt, bool addQuestionMark, bool keepCursorOnLine);
+  std::string inputText(const std::string& prompt, bool addQuestionMark, bool keepCursorOnLine);
+
+  float clockSeconds();
+  std::string dateText();
+  std::string timeText();
+
+  void seedRandom(float value) { random_.seed(value); }
+  float randomFraction() { return random_.nextFraction(); }
+
+  [[noreturn]] void exitProgram();
+
+  // Shows the screen on the platform if it changed since it was last shown.
+  void present();
+
+  const Screen& screen() const { return screen_; }
+  const RandomGenerator& random() const { return random_; }
+
+ private:
+  void printItem(const std::string& item);
+  void writeRaw(const std::string& text);
+  std::string takeKeyText(bool breakEndsProgram);
+  std::string nextKey(bool breakEndsProgram);
+  void changed() { changed_ = true; }
+
+  Platform& platform_;
+  Screen screen_;
+  RandomGenerator random_;
+  bool changed_ = true;
+};
+
+}  // namespace drawmate

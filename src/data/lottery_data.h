@@ -1,0 +1,43 @@
+// LotteryData is the one persistent record: the player's lottery and how
+// often each ball has been called. It lives for the whole run and in the data
+// file, which is read at start-up and read back after every save so that
+// memory always holds what the file holds.
+#pragma once
+
+#include <string>
+
+#include "console/text.h"
+#include "data/ball_table.h"
+
+namespace drawmate {
+
+class Console;
+class TextFile;
+
+// The start-up load opens the file by its upper-case name, every later save
+// and load by the lower-case one; both name the same file.
+inline constexpr const char* kStartupDataFileName = "DRAWMATE.DAT";
+inline constexpr const char* kDataFileName = "drawmate.dat";
+
+struct LotteryData {
+  float ballCount = 0;
+  std::string stateName;
+  std::string bonusBall;  // "YES" or "NO"
+  std::string savedDate;
+  std::string savedTime;
+  BallTable callCounts;
+};
+
+// The number of count lines in the file and the bound of every per-ball
+// loop: ballCount to the nearest whole number, a half to the even
+// neighbour, never beyond the 65 balls a table holds.
+inline int countLines(const LotteryData& data) { return clampedWhole(data.ballCount, 0, kMaxBalls); }
+
+// Fields are read in file order; a failure part-way leaves those already
+// read with their new values and the rest as they were.
+void loadLotteryData(LotteryData& data, TextFile& file, const std::string& fileName);
+// Writes the whole file anew, with today's date and time and, when
+// zeroCounts is set, every count as 0.
+void saveLotteryData(const LotteryData& data, TextFile& file, Console& console, bool zeroCounts);
+
+}  // namespace drawmate
