@@ -1,0 +1,116 @@
+// Keys, waits, the clock and the bell on the real terminal.
+#include "platform/terminal_platform.h"
+
+#include <csignal>
+#include <ctime>
+#include <vector>
+
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include "console/program_exit.h"
+#include "platform/extended_keys.h"
+#include "platform/ncurses_api.h"
+#include "platform/signals.h"
+
+namespace drawmate {
+namespace {
+
+constexpr int kSignalExitBase = 128;
+
+RawKey rawKeyOf(int result, wint_t value) {
+  return result == KEY_CODE_YES ? RawKey::keyCode(static_cast<int>(value))
+                                : RawKey::character(static_cast<char32_t>(value));
+}
+
+}  // namespace
+
+TerminalPlatform::TerminalPlatform() : extendedKeys_(registerExtendedKeys()) {}
+
+void TerminalPlatform::stopIfSignalled() const {
+  if (const int signal = signals::endingSignal()) throw ProgramExit{kSignalExitBase + signal};
+}
+
+void TerminalPlatform::show(const Screen& screen) {
+  shown_ = screen;
+  renderer_.draw(screen);
+}
+
+void TerminalPlatform::repaint() {
+  if (shown_) renderer_.draw(*shown_);
+}
+
+// The window's size as the kernel knows it is the truth; signals only say
+// when to look.
+void TerminalPlatform::followWindowSize() {
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) return;
+  if (size.ws_row == LINES && size.ws_col == COLS) return;
+  resizeterm(size.ws_row, size.ws_col);
+  repaint();
+}
+
+// Takes everything that is waiting, so that an Esc and the letter that
+// followed it within the escape delay are decoded together.
+void TerminalPlatform::readWaitingKeys() {
+  signals::drainWakeups();
+  followWindowSize();
+  std::vector<RawKey> raw;
+  wint_t value = 0;
+  for (int result; (result = wget_wch(stdscr, &value)) != ERR;) raw.push_back(rawKeyOf(result, value));
+  if (raw.empty()) return;
+  const DecodedInput decoded = decodeInput(raw, extendedKeys_);
+  keys_.insert(keys_.end(), decoded.keys.begin(), decoded.keys.end());
+  if (decoded.resized) repaint();
+}
+
+std::optional<KeyEvent> TerminalPlatform::takeKey() {
+  stopIfSignalled();
+  if (keys_.empty()) readWaitingKeys();
+  if (keys_.empty()) return std::nullopt;
+  const KeyEvent key = keys_.front();
+  keys_.pop_front();
+  return key;
+}
+
+void TerminalPlatform::waitForKey() {
+  for (;;) {
+    stopIfSignalled();
+    if (!keys_.empty()) return;
+    readWaitingKeys();
+    if (!keys_.empty()) return;
+    pollfd waits[2] = {{STDIN_FILENO, POLLIN, 0}, {signals::wakeDescriptor(), POLLIN, 0}};
+    poll(waits, 2, -1);
+    // A terminal that went away would wake every poll at once, for ever.
+    if (waits[0].revents & (POLLHUP | POLLERR | POLLNVAL)) throw ProgramExit{kSignalExitBase + SIGHUP};
+  }
+}
+
+void TerminalPlatform::sleepFor(std::chrono::milliseconds duration) {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point end = Clock::now() + duration;
+  for (Clock::time_point now = Clock::now(); now < end; now = Clock::now()) {
+    stopIfSignalled();
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - now);
+    pollfd wake{signals::wakeDescriptor(), POLLIN, 0};
+    poll(&wake, 1, static_cast<int>(left.count()));
+    signals::drainWakeups();
+    followWindowSize();
+  }
+  stopIfSignalled();
+}
+
+void TerminalPlatform::ringBell() { beep(); }
+
+LocalTime TerminalPlatform::now() {
+  timespec clock{};
+  clock_gettime(CLOCK_REALTIME, &clock);
+  tm local{};
+  localtime_r(&clock.tv_sec, &local);
+  return LocalTime{local.tm_year + 1900, local.tm_mon + 1,  local.tm_mday,
+                   local.tm_hour,        local.tm_min,       local.tm_sec,
+                   static_cast<int>(clock.tv_nsec / 10'000'000)};
+}
+
+}  // namespace drawmate

@@ -1,0 +1,42 @@
+// The Platform of the real terminal. Keys are read from ncursesw into a
+// queue of decoded key events; a wait for a key sleeps in poll() on the
+// terminal and on the signal pipe, so an idle program uses no processor.
+// An ending signal (SIGTERM, SIGHUP, SIGINT) turns the next wait, poll or
+// pause into the program's exit with status 128 + signal; a change of the
+// window's size is followed at once by a repaint of the last screen shown.
+#pragma once
+
+#include <deque>
+#include <optional>
+
+#include "console/platform.h"
+#include "platform/cell_renderer.h"
+#include "platform/key_decoder.h"
+
+namespace drawmate {
+
+class TerminalPlatform : public Platform {
+ public:
+  // Needs a TerminalSession.
+  TerminalPlatform();
+
+  void show(const Screen& screen) override;
+  std::optional<KeyEvent> takeKey() override;
+  void waitForKey() override;
+  void ringBell() override;
+  LocalTime now() override;
+  void sleepFor(std::chrono::milliseconds duration) override;
+
+ private:
+  void readWaitingKeys();
+  void followWindowSize();
+  void repaint();
+  void stopIfSignalled() const;
+
+  CellRenderer renderer_;
+  ExtendedKeyMap extendedKeys_;
+  std::deque<KeyEvent> keys_;
+  std::optional<Screen> shown_;
+};
+
+}  // namespace drawmate

@@ -1,0 +1,43 @@
+// What the end-to-end tests share: the binaries under test (each build tree
+// its own), a fixture that skips when tmux is missing, and the headless
+// run of the probe program whose picture the real terminal must match.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "console/keys.h"
+#include "console/screen.h"
+#include "tmux_terminal.h"
+
+namespace drawmate::e2e {
+
+inline const char* const kDrawmateBinary = DRAWMATE_BINARY;
+inline const char* const kProbeBinary = DRAWMATE_PROBE;
+
+class TerminalTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!TmuxTerminal::available()) GTEST_SKIP() << "tmux is not installed";
+  }
+
+  TmuxTerminal& start(const TerminalRun& run) {
+    terminal_ = std::make_unique<TmuxTerminal>(run);
+    return *terminal_;
+  }
+
+ private:
+  std::unique_ptr<TmuxTerminal> terminal_;
+};
+
+// The probe's picture after these keys, on the headless platform.
+Screen headlessProbe(const std::vector<KeyEvent>& keys = {});
+
+// Waits until the terminal shows `expected` and returns the differences
+// that remain at the deadline (empty when it matched).
+std::string waitForPicture(TmuxTerminal& terminal, const Screen& expected,
+                           std::chrono::milliseconds deadline = 5s);
+
+}  // namespace drawmate::e2e
