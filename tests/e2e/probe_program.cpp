@@ -1,6 +1,9 @@
 // The glyph table and the key echo of the probe program.
 #include "probe_program.h"
 
+#include <cstdlib>
+#include <stdexcept>
+
 #include "console/program_exit.h"
 
 namespace drawmate::e2e {
@@ -10,6 +13,8 @@ constexpr int kCodesPerRow = 32;
 constexpr int kSecondTableColumn = 41;
 constexpr std::uint8_t kCtrlC = 3;
 constexpr std::uint8_t kCtrlG = 7;
+constexpr std::uint8_t kCtrlF = 6;
+constexpr std::uint8_t kCtrlB = 2;
 
 void putAt(Screen& screen, int row, int column, std::uint8_t code, const Colors& colors) {
   screen.setColors(colors);
@@ -59,6 +64,8 @@ int runProbe(Platform& platform) {
     while (const std::optional<KeyEvent> key = platform.takeKey()) {
       if (key->isCharacter && key->code == kCtrlC) throw ProgramExit{0};
       if (key->isCharacter && key->code == kCtrlG) platform.ringBell();
+      if (key->isCharacter && key->code == kCtrlF) throw std::runtime_error("the probe failed");
+      if (key->isCharacter && key->code == kCtrlB) std::abort();
       echo(screen, echoOf(keyText(*key)));
       changed = true;
     }

@@ -2,7 +2,8 @@
 // beside the real screens: it draws every code 0-255 in many colour
 // combinations (some blinking), a glyph in the bottom-right cell, and then
 // echoes the text of every key it receives. Ctrl+C ends it with status 0;
-// Ctrl+G rings the bell. It talks to the Platform only, so it runs the same
+// Ctrl+G rings the bell; Ctrl+F fails with an exception and Ctrl+B aborts,
+// for the tests of the ways out. It talks to the Platform only, so it runs the same
 // on the real terminal and on the headless platform, and the two pictures
 // can be compared cell for cell.
 #pragma once

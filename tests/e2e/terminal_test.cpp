@@ -156,6 +156,29 @@ TEST_P(ProbeTest, CtrlCEndsWithStatusZeroAndTheModesAsTheyWere) {
   EXPECT_EQ(terminal.errorOutput(), "");
 }
 
+TEST_P(ProbeTest, AnEscapingErrorIsReportedAfterTheTerminalIsRestored) {
+  TmuxTerminal& terminal = startProbe();
+  terminal.sendKeys({"C-f"});
+  EXPECT_EQ(terminal.exitStatus(), 1);
+  EXPECT_EQ(terminal.modesAfter(), terminal.modesBefore());
+  EXPECT_EQ(terminal.errorOutput(), "drawmate: the probe failed\n");
+}
+
+TEST_P(ProbeTest, ACrashStillRestoresTheModes) {
+  TmuxTerminal& terminal = startProbe();
+  terminal.sendKeys({"C-b"});
+  EXPECT_EQ(terminal.exitStatus(), 128 + SIGABRT);
+  EXPECT_EQ(terminal.modesAfter(), terminal.modesBefore());
+}
+
+TEST_P(ProbeTest, TheBellRingsTheTerminalBell) {
+  TmuxTerminal& terminal = startProbe();
+  EXPECT_FALSE(terminal.bellRang());
+  terminal.sendKeys({"C-g"});
+  ASSERT_TRUE(echoShows(terminal, "<7>"));
+  EXPECT_TRUE(terminal.bellRang());
+}
+
 TEST_P(ProbeTest, ASmallWindowShowsTheNoticeAndTheWholeScreenComesBack) {
   TmuxTerminal& terminal = startProbe();
   terminal.resize(60, 20);

@@ -134,6 +134,10 @@ TmuxTerminal::CursorState TmuxTerminal::cursor() {
   return CursorState{y + 1, x + 1, flag == 1};
 }
 
+bool TmuxTerminal::bellRang() {
+  return tmux({"display-message", "-p", "-t", "e2e", "#{window_bell_flag}"}) == "1\n";
+}
+
 int TmuxTerminal::programPid(std::chrono::milliseconds deadline) {
   const int shell = std::stoi("0" + tmux({"display-message", "-p", "-t", "e2e", "#{pane_pid}"}));
   const auto found = pollFor(deadline, [&]() -> std::optional<int> {

@@ -55,6 +55,9 @@ class TmuxTerminal {
   };
   CursorState cursor();
 
+  // Whether the terminal bell rang since the window was last looked at.
+  bool bellRang();
+
   // The program's process, once it has started; 0 when it does not appear.
   int programPid(std::chrono::milliseconds deadline = 5s);
   // The program's exit status, once it has ended.
