@@ -172,6 +172,23 @@ TEST_F(AnswerInputTest, AnAnswerScrolledUpFromRow24IsStillEditedInPlace) {
   EXPECT_EQ(console.screen().cursor(), (Cursor{24, 10, false}));
 }
 
+// Row 25 never scrolls: an answer typed there runs on into row 24, and the
+// part on row 25 stays where it is while the rows above move up.
+TEST_F(AnswerInputTest, AnAnswerTypedOnRow25RunsOnIntoRow24) {
+  console.locate(24, 1);
+  console.printText("row 24 before");
+  console.locate(25, 76);
+  platform.type(std::string(5, 'a') + std::string(80, 'b') + "cd");
+  press(Key::Home);
+  press(Key::Delete);
+  platform.type("\r");
+  EXPECT_EQ(console.inputText("", false, true), std::string(4, 'a') + std::string(80, 'b') + "cd");
+  EXPECT_EQ(row(22), "row 24 before");
+  EXPECT_EQ(row(23), std::string(79, 'b') + "c");
+  EXPECT_EQ(row(24), "d");
+  EXPECT_EQ(row(25), std::string(75, ' ') + "aaaab");
+}
+
 TEST_F(AnswerInputTest, AnAnswerAfterAPromptEndingInColumn80StartsOnTheNextRow) {
   console.locate(5, 74);
   platform.type("7\b");  // the answer is empty again: its cursor is after the prompt
