@@ -5,6 +5,7 @@
 #include <string>
 
 #include "console/failure.h"
+#include "data/lottery_data.h"
 
 namespace drawmate {
 
@@ -23,6 +24,9 @@ class TextFile {
 
 inline void loadLotteryData(LotteryData&, TextFile& file, const std::string& name) {
   file.openInput(name);
+}
+inline void saveLotteryData(const LotteryData&, TextFile& file, Console&, bool) {
+  file.openOutput("drawmate.dat");
 }
 
 }  // namespace drawmate

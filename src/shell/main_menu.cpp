@@ -6,6 +6,8 @@
 
 #include "console/print_using.h"
 #include "console/text.h"
+#include "data/configuration_setup.h"
+#include "help/help_viewer.h"
 #include "picks/analyzed_chart.h"
 
 namespace drawmate {
@@ -90,7 +92,9 @@ void exitFromMenu(Program& program) { program.console.exitProgram(); }
 
 // The menu's keys, compared in this order after upper-casing.
 using MenuScreen = void (*)(Program&);
-const std::array<std::pair<const char*, MenuScreen>, 2> kScreens{{
+const std::array<std::pair<const char*, MenuScreen>, 4> kScreens{{
+    {"H", helpViewer},
+    {"S", configurationSetup},
     {"V", analyzedChart},
     {"X", exitFromMenu},
 }};
