@@ -2,6 +2,10 @@
 // the conversion, asked again from the prompt until the answer is good. A
 // bad answer is never a failure: it shows "Redo from start" (after
 // "Overflow" for a number too large) on the rows below the answer.
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "console/answer_conversion.h"
 #include "console/answer_editor.h"
 #include "console/answer_view.h"
