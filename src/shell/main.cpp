@@ -1,11 +1,11 @@
 // The program's entry point. It reads no arguments and no environment.
-#include "console/console.h"
 #include "platform/terminal.h"
 #include "shell/run_program.h"
 
 int main() {
   return drawmate::runOnTerminal([](drawmate::Platform& platform) {
     drawmate::Console console(platform);
-    return drawmate::runProgram(console);
+    drawmate::Program program(console);
+    return drawmate::runProgram(program);
   });
 }

@@ -1,8 +1,41 @@
-// Stand-in until the shell's screens are built.
+// The spine of the program. A failure abandons whatever screen was running;
+// the policy below deals with it and the run goes on at the title screen,
+// with the lottery data as it stood.
 #include "shell/run_program.h"
 
-namespace drawmate {
+#include "console/failure.h"
+#include "console/program_exit.h"
+#include "shell/failure_policy.h"
+#include "shell/main_menu.h"
+#include "shell/title_screen.h"
 
-int runProgram(Console&) { return 0; }
+namespace drawmate {
+namespace {
+
+void loadAtStartUp(Program& program) {
+  try {
+    loadLotteryData(program.data, program.file, kStartupDataFileName);
+  } catch (const Failure& failure) {
+    handleFailure(program, failure);
+  }
+}
+
+}  // namespace
+
+int runProgram(Program& program) {
+  try {
+    loadAtStartUp(program);
+    for (;;) {
+      try {
+        titleScreen(program);
+        for (;;) mainMenu(program);
+      } catch (const Failure& failure) {
+        handleFailure(program, failure);
+      }
+    }
+  } catch (const ProgramExit& exit) {
+    return exit.status;
+  }
+}
 
 }  // namespace drawmate

@@ -1,10 +1,12 @@
-// The program's run on a console: from start-up to the exit status.
+// The run of the program: start-up, then the title screen and the main menu
+// for ever, with every failure sent back to the title screen. The run ends
+// only through the program's way out, whose status it returns.
 #pragma once
 
-#include "console/console.h"
+#include "shell/program.h"
 
 namespace drawmate {
 
-int runProgram(Console& console);
+int runProgram(Program& program);
 
 }  // namespace drawmate

@@ -46,14 +46,18 @@ void HeadlessPlatform::show(const Screen& screen) {
 }
 
 std::optional<KeyEvent> HeadlessPlatform::takeKey() {
-  if (keys_.empty()) return std::nullopt;
-  KeyEvent event = keys_.front();
+  if (keys_.empty() || !keys_.front()) return std::nullopt;
+  KeyEvent event = *keys_.front();
   keys_.pop_front();
   return event;
 }
 
 void HeadlessPlatform::waitForKey() {
   if (keys_.empty()) throw ScriptExhausted();
+  if (!keys_.front()) {
+    keys_.pop_front();
+    snapshots_.push_back(shown_);
+  }
 }
 
 }  // namespace drawmate::testing

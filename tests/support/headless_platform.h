@@ -1,14 +1,18 @@
 // A platform without a terminal, for tests: the keys come from a script, the
 // clock is virtual and only moves when the program sleeps or a test sets it,
 // bells are counted, and the last screen shown is kept for inspection.
-// When the program waits for a key after the script is used up, the wait
-// throws ScriptExhausted: the run stops there, with that screen on view.
+// A pause in the script is a moment where the player looks at the screen:
+// the program finds no key, shows its screen and waits, and the picture is
+// kept as a snapshot. When the program waits for a key after the script is
+// used up, the wait throws ScriptExhausted: the run stops there, with that
+// screen on view.
 #pragma once
 
 #include <chrono>
 #include <deque>
 #include <stdexcept>
 #include <string_view>
+#include <vector>
 
 #include "console/platform.h"
 
@@ -27,12 +31,15 @@ class HeadlessPlatform : public Platform {
   void type(std::string_view characters);
   void press(Key key, Modifier modifier = Modifier::None);
   void press(const KeyEvent& event) { keys_.push_back(event); }
+  void pause() { keys_.push_back(std::nullopt); }
   std::size_t keysLeft() const { return keys_.size(); }
 
   void setTime(const LocalTime& time);
 
   // What the display shows: the screen as of the last wait.
   const Screen& shown() const { return shown_; }
+  // The screen shown at each pause, in script order.
+  const std::vector<Screen>& snapshots() const { return snapshots_; }
   int showCount() const { return showCount_; }
   int bells() const { return bells_; }
   std::chrono::milliseconds slept() const { return slept_; }
@@ -45,8 +52,9 @@ class HeadlessPlatform : public Platform {
   void sleepFor(std::chrono::milliseconds duration) override;
 
  private:
-  std::deque<KeyEvent> keys_;
+  std::deque<std::optional<KeyEvent>> keys_;  // nullopt: a pause
   Screen shown_;
+  std::vector<Screen> snapshots_;
   int showCount_ = 0;
   int bells_ = 0;
   std::chrono::sys_time<std::chrono::milliseconds> clock_;

@@ -1,0 +1,60 @@
+// Lists the help file as it stands, stopping after every 21 lines until a
+// key is pressed; Esc ends the listing. The key that last left a prompt is
+// kept for the whole run, so an Esc that closes one visit makes the next
+// visit list nothing at all.
+#include "help/help_viewer.h"
+
+#include "console/text.h"
+
+namespace drawmate {
+namespace {
+
+constexpr int kLinesPerPage = 21;
+constexpr const char* kEsc = "\x1b";
+
+void printParts(Console& console, std::initializer_list<std::pair<int, const char*>> parts) {
+  for (const auto& [color, text] : parts) {
+    console.setColor(color, 0);
+    console.printText(text);
+  }
+  console.endLine();
+}
+
+void pagePrompt(Program& program) {
+  Console& console = program.console;
+  console.setColor(15, 0);
+  console.printText("");
+  console.endLine();
+  printParts(console,
+             {{15, "Hit ["}, {14, "ANY KEY"}, {15, "] or ["}, {14, "ESC"}, {15, "] to abort!"}});
+  console.setColor(7, 0);
+  program.helpKey = console.waitKey();
+}
+
+bool listingGoesOn(Program& program) {
+  return !program.file.atEndOfFile() && lastChar(program.helpKey) != kEsc;
+}
+
+}  // namespace
+
+void helpViewer(Program& program) {
+  Console& console = program.console;
+  console.clearScreen();
+  int linesOnPage = 0;
+  console.setColor(7, 0);
+  program.file.openInput(kHelpFileName);
+  while (listingGoesOn(program)) {
+    ++linesOnPage;
+    console.printText(program.file.readLine());
+    console.endLine();
+    if (linesOnPage == kLinesPerPage) {
+      pagePrompt(program);
+      linesOnPage = 0;
+    }
+  }
+  program.file.closeFile();
+  printParts(console, {{15, "                     Hit [ANY KEY] to continue..."}});
+  program.helpKey = console.waitKey();
+}
+
+}  // namespace drawmate

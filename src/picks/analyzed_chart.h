@@ -1,0 +1,10 @@
+// The call chart: every ball of the game with how often it was called.
+#pragma once
+
+#include "shell/program.h"
+
+namespace drawmate {
+
+void analyzedChart(Program& program);
+
+}  // namespace drawmate

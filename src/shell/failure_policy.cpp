@@ -1,0 +1,15 @@
+// Nothing is shown about a failure except the code of a missing file, and
+// that only until the title screen clears it.
+#include "shell/failure_policy.h"
+
+namespace drawmate {
+
+void handleFailure(Program& program, const Failure& failure) {
+  program.file.closeFile();
+  if (failure.code() == FailureCode::FileNotFound) {
+    program.console.printNumber(static_cast<float>(failure.number()));
+    program.console.endLine();
+  }
+}
+
+}  // namespace drawmate

@@ -1,0 +1,121 @@
+// The menu box with its two-colour items, the status line, and the keys.
+#include "shell/main_menu.h"
+
+#include <array>
+#include <string>
+
+#include "console/print_using.h"
+#include "console/text.h"
+#include "data/configuration_setup.h"
+#include "help/help_viewer.h"
+#include "picks/analyzed_chart.h"
+
+namespace drawmate {
+namespace {
+
+constexpr char kLowerHalf = '\xDC';
+constexpr char kUpperHalf = '\xDF';
+constexpr char kFullBlock = '\xDB';
+constexpr int kBoxLeft = 23;
+constexpr int kBoxRight = 57;
+constexpr int kBrightWhite = 15;
+constexpr int kLightRed = 12;
+
+struct ItemPart {
+  const char* text;
+  int color;
+};
+
+struct MenuItem {
+  int row;
+  std::array<ItemPart, 3> parts;
+};
+
+constexpr std::array<MenuItem, 8> kItems{{
+    {7, {{{" A", kBrightWhite}, {"nalyzed Picks", kLightRed}, {"", 0}}}},
+    {8, {{{" V", kBrightWhite}, {"iew Analyzed Chart", kLightRed}, {"", 0}}}},
+    {9, {{{" R", kBrightWhite}, {"andomizer", kLightRed}, {"", 0}}}},
+    {10, {{{" E", kBrightWhite}, {"nter Winning Numbers", kLightRed}, {"", 0}}}},
+    {11, {{{" C", kBrightWhite}, {"heck Your Tickets", kLightRed}, {"", 0}}}},
+    {12, {{{" S", kBrightWhite}, {"etup", kLightRed}, {"", 0}}}},
+    {13, {{{" H", kBrightWhite}, {"elp", kLightRed}, {"", 0}}}},
+    {14, {{{" e", kLightRed}, {"X", kBrightWhite}, {"it DrawMate", kLightRed}}}},
+}};
+
+void bar(Console& console, int row, char glyph, int foreground, int background) {
+  console.setColor(foreground, background);
+  console.locate(row, kBoxLeft);
+  console.printText(std::string(kBoxRight - kBoxLeft + 1, glyph));
+}
+
+void edge(Console& console, int row, int column) {
+  console.setColor(7, 0);
+  console.locate(row, column);
+  console.printText(std::string(1, kFullBlock));
+}
+
+void drawItem(Console& console, const MenuItem& item) {
+  edge(console, item.row, kBoxLeft);
+  for (const ItemPart& part : item.parts) {
+    if (part.text[0] == '\0') continue;
+    console.setColor(part.color, 0);
+    console.printText(part.text);
+  }
+  edge(console, item.row, kBoxRight);
+}
+
+void drawTitleBox(Console& console) {
+  bar(console, 3, kLowerHalf, 7, 0);
+  edge(console, 4, kBoxLeft);
+  console.setColor(2, 0);
+  console.printText("  $$$   DrawMate  Lottery   $$$  ");
+  edge(console, 4, kBoxRight);
+  bar(console, 5, kUpperHalf, 7, 0);
+}
+
+void drawMenu(Program& program) {
+  Console& console = program.console;
+  console.setColor(7, 0, 0);
+  console.clearScreen();
+  drawTitleBox(console);
+  bar(console, 6, kUpperHalf, 14, 7);
+  for (const MenuItem& item : kItems) drawItem(console, item);
+  bar(console, 15, kLowerHalf, 14, 7);
+
+  console.setColor(9, 0);
+  console.locate(17, 1);
+  console.printUsing(kStatusTemplate, upperCase(program.data.stateName), program.data.ballCount);
+  console.endLine();
+}
+
+void exitFromMenu(Program& program) { program.console.exitProgram(); }
+
+// The menu's keys, compared in this order after upper-casing.
+using MenuScreen = void (*)(Program&);
+const std::array<std::pair<const char*, MenuScreen>, 4> kScreens{{
+    {"H", helpViewer},
+    {"S", configurationSetup},
+    {"V", analyzedChart},
+    {"X", exitFromMenu},
+}};
+
+// Runs the screen of a menu key; false for a key the menu does not know.
+bool runScreenFor(const std::string& key, Program& program) {
+  for (const auto& [menuKey, screen] : kScreens) {
+    if (key == menuKey) {
+      screen(program);
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+void mainMenu(Program& program) {
+  drawMenu(program);
+  while (!runScreenFor(upperCase(program.console.waitKey()), program)) {
+  }
+}
+
+}  // namespace drawmate

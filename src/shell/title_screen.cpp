@@ -1,0 +1,36 @@
+// The title screen: light red title, a green double rule, the welcome text
+// in light blue and the prompt in bright white, on black with a cyan border.
+#include "shell/title_screen.h"
+
+#include <string>
+
+namespace drawmate {
+namespace {
+
+void line(Console& console, int row, int column, int color, const std::string& text) {
+  console.setColor(color);
+  console.locate(row, column);
+  console.printText(text);
+  console.endLine();
+}
+
+}  // namespace
+
+void titleScreen(Program& program) {
+  Console& console = program.console;
+  if (program.data.stateName.empty()) program.data.stateName = "ANYSTATE";
+  console.seedRandom(console.clockSeconds());
+
+  console.setColor(12, 0, 3);
+  console.clearScreen();
+  line(console, 1, 32, 12, "DRAWMATE LOTTERY");
+  line(console, 3, 38, 12, "V1.20");
+  line(console, 6, 1, 2, std::string(80, '\xCD'));
+  line(console, 8, 10, 9, "Welcome to Drawmate Lottery!  This is a Lottery Program with");
+  line(console, 9, 10, 9, "with a different twist.  There is a built in help file on all");
+  line(console, 10, 10, 9, "available functions to help you through the program. ");
+  line(console, 23, 27, 15, "Hit any key to continue..");
+  console.waitKey();
+}
+
+}  // namespace drawmate

@@ -1,0 +1,95 @@
+// The setup screen: each answer, the refused ones, and what a confirmation
+// writes.
+#include <string>
+
+#include "program_harness.h"
+
+namespace drawmate {
+namespace {
+
+class SetupTest : public testing::ProgramTest {
+ protected:
+  void SetUp() override { platform.setTime({2024, 7, 4, 13, 5, 9, 50}); }
+  // The title's key, then S from the menu.
+  void openSetup() { platform.type(" s"); }
+};
+
+TEST_F(SetupTest, EachAnswerStandsInColumn47) {
+  openSetup();
+  platform.pause();
+  platform.type("ohio\r");
+  platform.pause();
+  platform.type("y");
+  platform.pause();
+  platform.type("49\r");
+  platform.pause();
+  platform.type("n");
+  runUntilIdle();
+  EXPECT_SCREEN(snapshot(0), "setup-state-question");
+  EXPECT_SCREEN(snapshot(1), "setup-bonus-question");
+  EXPECT_SCREEN(snapshot(2), "setup-ball-question");
+  EXPECT_SCREEN(snapshot(3), "setup-confirmation");
+  EXPECT_SCREEN(screen(), "main-menu-ohio-49");
+}
+
+TEST_F(SetupTest, ANonNumericBallCountIsAskedAgainTwoRowsLowerAndPushesTheRestDown) {
+  openSetup();
+  platform.type("ohio\ryabc\r49\r");
+  platform.pause();
+  runUntilIdle();
+  EXPECT_SCREEN(snapshot(0), "setup-redo-from-start");
+}
+
+TEST_F(SetupTest, BallCountsOutsideTheRangeAreAskedAgainInPlace) {
+  openSetup();
+  platform.type("ohio\rn24\r66\r\r65\r");
+  platform.pause();
+  runUntilIdle();
+  EXPECT_EQ(testing::rowText(snapshot(0), 8).substr(0, 50),
+            "         Enter total number of balls (25-65): 65  ");
+  EXPECT_EQ(program.data.ballCount, 65);
+}
+
+TEST_F(SetupTest, AnEmptyStateNameReturnsAtOnceWithNothingChanged) {
+  program.data.ballCount = 30;
+  openSetup();
+  platform.type("\r");
+  runUntilIdle();
+  EXPECT_EQ(program.data.stateName, "ANYSTATE");
+  EXPECT_EQ(program.data.ballCount, 30);
+  EXPECT_FALSE(std::filesystem::exists("drawmate.dat"));
+}
+
+TEST_F(SetupTest, TheBonusAnswerIsYesOnlyForY) {
+  const struct {
+    KeyEvent key;
+    const char* bonus;
+  } cases[] = {{KeyEvent::character('y'), "YES"}, {KeyEvent::character('Y'), "YES"},
+               {KeyEvent::character('n'), "NO"},  {KeyEvent::character('\r'), "NO"},
+               {KeyEvent::special(Key::Up), "NO"}};
+  for (const auto& c : cases) {
+    testing::HeadlessPlatform keys;
+    Console answers(keys);
+    Program run(answers);
+    keys.type(" sohio\r");
+    keys.press(c.key);
+    try {
+      runProgram(run);
+    } catch (const testing::ScriptExhausted&) {
+    }
+    EXPECT_EQ(run.data.bonusBall, c.bonus);
+  }
+}
+
+TEST_F(SetupTest, AnUnconfirmedSetupChangesTheMenuButWritesNothingAndKeepsTheCounts) {
+  program.data.callCounts[3] = 7;
+  openSetup();
+  platform.type("ohio\rn49\rn");
+  runUntilIdle();
+  EXPECT_SCREEN(screen(), "main-menu-ohio-49");
+  EXPECT_FALSE(std::filesystem::exists("drawmate.dat"));
+  EXPECT_EQ(program.data.callCounts[3], 7);
+}
+
+}  // namespace
+}  // namespace drawmate

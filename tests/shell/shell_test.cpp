@@ -1,0 +1,95 @@
+// Start-up, the title screen, the main menu and the failure policy.
+#include "console/text.h"
+#include "program_harness.h"
+#include "shell/failure_policy.h"
+
+namespace drawmate {
+namespace {
+
+using testing::ProgramTest;
+
+class ShellTest : public ProgramTest {};
+
+TEST_F(ShellTest, AFirstRunShowsTheTitleThenTheMenuWithTheDefaultState) {
+  platform.pause();
+  platform.press(Key::Up);  // any key leaves the title, an arrow too
+  runUntilIdle();
+  EXPECT_SCREEN(snapshot(0), "title-screen");
+  EXPECT_EQ(snapshot(0).cursor(), (Cursor{24, 1, false}));
+  EXPECT_EQ(snapshot(0).colors().border, 3);
+  EXPECT_SCREEN(screen(), "main-menu-first-run");
+  EXPECT_EQ(screen().cursor(), (Cursor{18, 1, false}));
+  EXPECT_EQ(program.data.stateName, "ANYSTATE");
+}
+
+TEST_F(ShellTest, TheStatusLineUpperCasesTheNameAndKeepsTheStoredCase) {
+  program.data.stateName = "ohio";
+  program.data.ballCount = 49;
+  platform.type(" ");
+  runUntilIdle();
+  EXPECT_SCREEN(screen(), "main-menu-ohio-49");
+  EXPECT_EQ(program.data.stateName, "ohio");
+}
+
+TEST_F(ShellTest, ALongNameIsCutTo47CharactersAndTheCountStaysInColumns69And70) {
+  program.data.stateName = "abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwx";  // 50
+  program.data.ballCount = 7;
+  platform.type(" ");
+  runUntilIdle();
+  EXPECT_EQ(testing::rowText(screen(), 17),
+            "      State: ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMNOPQRSTU Balls:  7          ");
+}
+
+TEST_F(ShellTest, XEndsTheRunAtOnceWithStatus0AndLeavesTheMenuOnScreen) {
+  platform.type(" x");
+  EXPECT_EQ(runToExit(), 0);
+  EXPECT_SCREEN(screen(), "main-menu-first-run");
+  EXPECT_EQ(screen().cursor(), (Cursor{18, 1, false}));
+}
+
+TEST_F(ShellTest, CtrlCOnTheMenuEndsTheRunAsXDoes) {
+  platform.type(" \x03");
+  EXPECT_EQ(runToExit(), 0);
+}
+
+TEST_F(ShellTest, KeysThatTheMenuDoesNotKnowChangeNothing) {
+  platform.type(" ");
+  platform.pause();
+  platform.press(Key::Down);
+  platform.press(Key::F1);
+  platform.type("qZ7\r\x1b");
+  platform.press(KeyEvent::letterWithAlt('v'));
+  runUntilIdle();
+  EXPECT_EQ(platform.showCount(), 1);  // the menu at the pause, nothing since
+  EXPECT_EQ(screen(), snapshot(0));
+}
+
+TEST_F(ShellTest, ALowerCaseLetterOpensTheSameScreenAndTheMenuIsRedrawnAfterIt) {
+  program.data.ballCount = 25;
+  platform.type(" v");
+  platform.pause();
+  platform.type("q");
+  runUntilIdle();
+  EXPECT_EQ(testing::rowText(snapshot(0), 1).substr(34, 14), "ANALYZED CHART");
+  EXPECT_SCREEN(screen(), "main-menu-25-balls");
+}
+
+TEST_F(ShellTest, TheTitleScreenSeedsTheGeneratorFromTheClockEachTime) {
+  platform.setTime({2024, 7, 4, 12, 0, 0, 50});  // 43200.5 seconds
+  platform.type(" ");
+  runUntilIdle();
+  EXPECT_EQ(console.random().state(), 0x58F500u);
+}
+
+TEST_F(ShellTest, AMissingFileShowsItsCodeAtTheCursorUntilTheTitleClearsIt) {
+  console.locate(3, 5);
+  handleFailure(program, Failure(FailureCode::FileNotFound));
+  EXPECT_EQ(testing::rowText(console.screen(), 3).substr(0, 9), "     53  ");
+  EXPECT_EQ(console.screen().cursor(), (Cursor{4, 1, false}));
+
+  handleFailure(program, Failure(FailureCode::DiskFull));
+  EXPECT_EQ(console.screen().cursor(), (Cursor{4, 1, false}));
+}
+
+}  // namespace
+}  // namespace drawmate
