@@ -1,8 +1,8 @@
 // The real program on a real terminal: it refuses to run without one, it
 // shows for a key script exactly the picture that the headless run shows,
 // and it hands the terminal back as it found it.
+
 #include <filesystem>
-#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -11,12 +11,11 @@
 #include "e2e_support.h"
 #include "headless_platform.h"
 #include "run_command.h"
+#include "scratch_directory.h"
 #include "shell/run_program.h"
 
 namespace drawmate::e2e {
 namespace {
-
-namespace fs = std::filesystem;
 
 // One key of a script: typed text goes to tmux as it is, a named key by
 // its tmux name; `event` is the same key for the headless run.
@@ -37,50 +36,37 @@ ScriptKey named(const std::string& tmuxName, KeyEvent event) { return {tmuxName,
 struct KeyScript {
   const char* name;
   std::vector<ScriptKey> keys;
+  bool withHelpFile = false;
 };
+
+const std::string kHelpFile = std::string(DRAWMATE_SOURCE_DIR) + "/help.ins";
 
 void PrintTo(const KeyScript& script, std::ostream* out) { *out << script.name; }
-
-// The headless run happens in an empty directory, as the real one does:
-// the data file and the help file are looked for in the current directory.
-class InDirectory {
- public:
-  explicit InDirectory(const fs::path& directory) : previous_(fs::current_path()) {
-    fs::current_path(directory);
-  }
-  ~InDirectory() { fs::current_path(previous_); }
-
- private:
-  fs::path previous_;
-};
 
 struct HeadlessRun {
   Screen shown;
   bool waitedAfterTheScript = false;  // false when the program ended first
-  int showCount = 0;
 };
 
+// In an empty directory, as the real run is: the program looks for its
+// data file and the help file in the current directory.
 HeadlessRun runHeadless(const KeyScript& script) {
-  const fs::path directory = fs::temp_directory_path() / ("drawmate-headless-" + std::to_string(getpid()));
-  fs::create_directories(directory);
+  testing::ScratchDirectory directory;
+  if (script.withHelpFile) std::filesystem::copy_file(kHelpFile, directory.path() / "help.ins");
   testing::HeadlessPlatform platform;
   for (const ScriptKey& key : script.keys) {
     for (const KeyEvent& event : key.events) platform.press(event);
   }
+  Console console(platform);
+  Program program(console);
   HeadlessRun run;
-  {
-    InDirectory inside(directory);
-    Console console(platform);
-    try {
-      runProgram(console);
-    } catch (const testing::ScriptExhausted&) {
-      run.waitedAfterTheScript = true;
-    } catch (const ProgramExit&) {
-    }
+  try {
+    runProgram(program);
+  } catch (const testing::ScriptExhausted&) {
+    run.waitedAfterTheScript = true;
+  } catch (const ProgramExit&) {
   }
-  fs::remove_all(directory);
   run.shown = platform.shown();
-  run.showCount = platform.showCount();
   return run;
 }
 
@@ -102,10 +88,10 @@ class RoundTripTest : public TerminalTest, public ::testing::WithParamInterface<
 
 TEST_P(RoundTripTest, TheTerminalShowsTheHeadlessPicture) {
   const HeadlessRun headless = runHeadless(GetParam());
-  if (!headless.waitedAfterTheScript || headless.showCount == 0) {
-    GTEST_SKIP() << "the program ends before this key script is used up";
-  }
-  TmuxTerminal& terminal = start({kDrawmateBinary});
+  ASSERT_TRUE(headless.waitedAfterTheScript) << "the program ended before the script was used up";
+  TerminalRun run{kDrawmateBinary};
+  if (GetParam().withHelpFile) run.files.push_back(kHelpFile);
+  TmuxTerminal& terminal = start(run);
   for (const ScriptKey& key : GetParam().keys) send(terminal, key);
   EXPECT_EQ(waitForPicture(terminal, headless.shown), "");
   const TmuxTerminal::CursorState cursor = terminal.cursor();
@@ -121,7 +107,13 @@ INSTANTIATE_TEST_SUITE_P(
                                 {named("Up", KeyEvent::special(Key::Up)),
                                  named("Left", KeyEvent::special(Key::Left)), typed(" "),
                                  named("Down", KeyEvent::special(Key::Down)), typed("q")}},
-                      KeyScript{"SetupScreenMidAnswer", {typed(" "), typed("S"), typed("oh")}}),
+                      KeyScript{"SetupScreenMidAnswer", {typed(" "), typed("S"), typed("oh")}},
+                      KeyScript{"ChartPage", {typed(" "), typed("V")}},
+                      KeyScript{"HelpFirstPage", {typed(" "), typed("H")}, true},
+                      KeyScript{"HelpSecondPage", {typed(" "), typed("H"), typed(" ")}, true},
+                      KeyScript{"HelpLeftWithEsc",
+                                {typed(" "), typed("H"), named("Escape", KeyEvent::character(27))},
+                                true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TerminalTest, TheProgramHandsTheTerminalBackAsItFoundIt) {

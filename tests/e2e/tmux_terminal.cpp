@@ -67,6 +67,7 @@ TmuxTerminal::TmuxTerminal(const TerminalRun& run)
     : socket_(uniqueName()), programPath_(fs::canonical(run.program)) {
   std::string pattern = (fs::temp_directory_path() / (socket_ + "-XXXXXX")).string();
   directory_ = mkdtemp(pattern.data());
+  for (const std::string& file : run.files) fs::copy_file(file, fs::path(directory_) / fs::path(file).filename());
   writeScript(run);
   tmux({"new-session", "-d", "-x", std::to_string(columns_), "-y", std::to_string(rows_), "-s",
         "e2e", "sh " + quoted(directory_ + "/run.sh")});

@@ -26,6 +26,8 @@ struct TerminalRun {
   // Runs the program with no locale in the environment (LANG, LC_ALL and
   // LC_CTYPE unset), as over SSH or in a service shell.
   bool withoutLocale = false;
+  // Files copied into the working directory before the program starts.
+  std::vector<std::string> files = {};
 };
 
 class TmuxTerminal {
