@@ -16,15 +16,17 @@ constexpr int kWhite = 7;
 constexpr int kBlack = 0;
 
 // The console numbers its colours blue-first; the terminal red-first.
-constexpr std::array<short, kDarkColors> kTerminalColor{
-    COLOR_BLACK, COLOR_BLUE, COLOR_GREEN, COLOR_CYAN,
-    COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+constexpr std::array<short, kDarkColors> kTerminalColor{COLOR_BLACK,  COLOR_BLUE, COLOR_GREEN,
+                                                        COLOR_CYAN,   COLOR_RED,  COLOR_MAGENTA,
+                                                        COLOR_YELLOW, COLOR_WHITE};
 
 short terminalColor(int color) {
   return static_cast<short>(kTerminalColor[color % kDarkColors] + (color / kDarkColors) * 8);
 }
 
-bool fitsWindow() { return LINES >= kRows && COLS >= kColumns; }
+bool fitsWindow() {
+  return LINES >= kRows && COLS >= kColumns;
+}
 
 }  // namespace
 

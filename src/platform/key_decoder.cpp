@@ -41,8 +41,8 @@ struct FunctionKeyBlock {
   int first;
   Modifier modifier;
 };
-constexpr std::array<FunctionKeyBlock, 4> kFunctionKeyBlocks{{
-    {1, Modifier::None}, {13, Modifier::Shift}, {25, Modifier::Ctrl}, {49, Modifier::Alt}}};
+constexpr std::array<FunctionKeyBlock, 4> kFunctionKeyBlocks{
+    {{1, Modifier::None}, {13, Modifier::Shift}, {25, Modifier::Ctrl}, {49, Modifier::Alt}}};
 constexpr int kFunctionKeysPerBlock = 12;
 
 std::optional<KeyEvent> functionKey(int code) {

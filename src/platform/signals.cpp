@@ -1,13 +1,13 @@
 // Signal handlers, the wake-up pipe and the restore on a crash.
 #include "platform/signals.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace drawmate::signals {
 namespace {
@@ -44,7 +44,9 @@ void onEndingSignal(int signal) {
   wake();
 }
 
-void onResize(int) { wake(); }
+void onResize(int) {
+  wake();
+}
 
 void onFatalSignal(int signal) {
   tcsetattr(STDIN_FILENO, TCSANOW, &crashModes);
@@ -104,7 +106,9 @@ void uninstall() {
   }
 }
 
-int wakeDescriptor() { return wakePipe[0]; }
+int wakeDescriptor() {
+  return wakePipe[0];
+}
 
 void drainWakeups() {
   char buffer[64];
@@ -112,6 +116,8 @@ void drainWakeups() {
   }
 }
 
-int endingSignal() { return pendingEnd; }
+int endingSignal() {
+  return pendingEnd;
+}
 
 }  // namespace drawmate::signals

@@ -6,10 +6,10 @@
 // with nothing but async-signal-safe calls, and then take their usual course.
 #pragma once
 
+#include <termios.h>
+
 #include <csignal>
 #include <string>
-
-#include <termios.h>
 
 namespace drawmate::signals {
 

@@ -2,12 +2,12 @@
 // to the restore of its modes, however the run ends.
 #include "platform/terminal.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <exception>
 #include <optional>
 #include <string>
-
-#include <unistd.h>
 
 #include "console/program_exit.h"
 #include "platform/terminal_platform.h"
@@ -16,7 +16,8 @@
 namespace drawmate {
 namespace {
 
-constexpr const char* kNeedsTerminal = "drawmate: needs an interactive terminal of at least 80x25\n";
+constexpr const char* kNeedsTerminal =
+    "drawmate: needs an interactive terminal of at least 80x25\n";
 constexpr int kFailureStatus = 1;
 
 void report(const std::string& message) {

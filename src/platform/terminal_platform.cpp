@@ -1,13 +1,13 @@
 // Keys, waits, the clock and the bell on the real terminal.
 #include "platform/terminal_platform.h"
 
-#include <csignal>
-#include <ctime>
-#include <vector>
-
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
+
+#include <csignal>
+#include <ctime>
+#include <vector>
 
 #include "console/program_exit.h"
 #include "platform/extended_keys.h"
@@ -58,7 +58,8 @@ void TerminalPlatform::readWaitingKeys() {
   followWindowSize();
   std::vector<RawKey> raw;
   wint_t value = 0;
-  for (int result; (result = wget_wch(stdscr, &value)) != ERR;) raw.push_back(rawKeyOf(result, value));
+  for (int result; (result = wget_wch(stdscr, &value)) != ERR;)
+    raw.push_back(rawKeyOf(result, value));
   if (raw.empty()) return;
   const DecodedInput decoded = decodeInput(raw, extendedKeys_);
   keys_.insert(keys_.end(), decoded.keys.begin(), decoded.keys.end());
@@ -83,7 +84,8 @@ void TerminalPlatform::waitForKey() {
     pollfd waits[2] = {{STDIN_FILENO, POLLIN, 0}, {signals::wakeDescriptor(), POLLIN, 0}};
     poll(waits, 2, -1);
     // A terminal that went away would wake every poll at once, for ever.
-    if (waits[0].revents & (POLLHUP | POLLERR | POLLNVAL)) throw ProgramExit{kSignalExitBase + SIGHUP};
+    if (waits[0].revents & (POLLHUP | POLLERR | POLLNVAL))
+      throw ProgramExit{kSignalExitBase + SIGHUP};
   }
 }
 
@@ -101,15 +103,21 @@ void TerminalPlatform::sleepFor(std::chrono::milliseconds duration) {
   stopIfSignalled();
 }
 
-void TerminalPlatform::ringBell() { beep(); }
+void TerminalPlatform::ringBell() {
+  beep();
+}
 
 LocalTime TerminalPlatform::now() {
   timespec clock{};
   clock_gettime(CLOCK_REALTIME, &clock);
   tm local{};
   localtime_r(&clock.tv_sec, &local);
-  return LocalTime{local.tm_year + 1900, local.tm_mon + 1,  local.tm_mday,
-                   local.tm_hour,        local.tm_min,       local.tm_sec,
+  return LocalTime{local.tm_year + 1900,
+                   local.tm_mon + 1,
+                   local.tm_mday,
+                   local.tm_hour,
+                   local.tm_min,
+                   local.tm_sec,
                    static_cast<int>(clock.tv_nsec / 10'000'000)};
 }
 

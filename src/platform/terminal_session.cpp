@@ -1,15 +1,15 @@
 // Starting ncursesw on the process's terminal and handing the terminal back.
 #include "platform/terminal_session.h"
 
+#include <langinfo.h>
+#include <unistd.h>
+
 #include <array>
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 #include <string>
-
-#include <langinfo.h>
-#include <unistd.h>
 
 #include "platform/signals.h"
 

@@ -35,28 +35,28 @@ int paletteColor(int sgrColor) {
   return kConsoleColor[sgrColor % 8] + (sgrColor / 8) * 8;
 }
 
+// One code of an SGR sequence; `i` moves past the arguments it takes.
+void applySgrCode(const std::vector<int>& codes, std::size_t& i, Pen& pen) {
+  const int code = codes[i];
+  if (code == 0) pen = Pen{};
+  if (code == 1 || code == 22) pen.bold = code == 1;
+  if (code == 5 || code == 25) pen.blink = code == 5;
+  if (code == 7 || code == 27) pen.reverse = code == 7;
+  if (code == 39) pen.foreground = kDefault;
+  if (code == 49) pen.background = kDefault;
+  if (code >= 30 && code <= 37) pen.foreground = paletteColor(code - 30);
+  if (code >= 90 && code <= 97) pen.foreground = paletteColor(code - 90 + 8);
+  if (code >= 40 && code <= 47) pen.background = paletteColor(code - 40);
+  if (code >= 100 && code <= 107) pen.background = paletteColor(code - 100 + 8);
+  if ((code == 38 || code == 48) && i + 2 < codes.size() && codes[i + 1] == 5) {
+    (code == 38 ? pen.foreground : pen.background) = paletteColor(codes[i + 2]);
+    i += 2;
+  }
+}
+
 void applySgr(const std::vector<int>& codes, Pen& pen) {
   if (codes.empty()) pen = Pen{};
-  for (std::size_t i = 0; i < codes.size(); ++i) {
-    const int code = codes[i];
-    if (code == 0) pen = Pen{};
-    else if (code == 1) pen.bold = true;
-    else if (code == 22) pen.bold = false;
-    else if (code == 5) pen.blink = true;
-    else if (code == 25) pen.blink = false;
-    else if (code == 7) pen.reverse = true;
-    else if (code == 27) pen.reverse = false;
-    else if (code >= 30 && code <= 37) pen.foreground = paletteColor(code - 30);
-    else if (code >= 90 && code <= 97) pen.foreground = paletteColor(code - 90 + 8);
-    else if (code == 39) pen.foreground = kDefault;
-    else if (code >= 40 && code <= 47) pen.background = paletteColor(code - 40);
-    else if (code >= 100 && code <= 107) pen.background = paletteColor(code - 100 + 8);
-    else if (code == 49) pen.background = kDefault;
-    else if ((code == 38 || code == 48) && i + 2 < codes.size() && codes[i + 1] == 5) {
-      (code == 38 ? pen.foreground : pen.background) = paletteColor(codes[i + 2]);
-      i += 2;
-    }
-  }
+  for (std::size_t i = 0; i < codes.size(); ++i) applySgrCode(codes, i, pen);
 }
 
 // Reads one UTF-8 character starting at `at`, moving `at` past it.
@@ -64,14 +64,16 @@ char32_t nextCharacter(const std::string& text, std::size_t& at) {
   const auto lead = static_cast<unsigned char>(text[at++]);
   int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
   char32_t c = extra == 0 ? lead : lead & (0x3F >> extra);
-  while (extra-- > 0 && at < text.size()) c = (c << 6) | (static_cast<unsigned char>(text[at++]) & 0x3F);
+  while (extra-- > 0 && at < text.size())
+    c = (c << 6) | (static_cast<unsigned char>(text[at++]) & 0x3F);
   return c;
 }
 
 std::vector<int> sgrCodes(const std::string& parameters) {
   std::vector<int> codes;
   std::stringstream in(parameters);
-  for (std::string part; std::getline(in, part, ';');) codes.push_back(part.empty() ? 0 : std::stoi(part));
+  for (std::string part; std::getline(in, part, ';');)
+    codes.push_back(part.empty() ? 0 : std::stoi(part));
   return codes;
 }
 
@@ -82,7 +84,9 @@ int codeOf(char32_t glyph) {
   return code ? *code : -1;
 }
 
-int blankAsSpace(int code) { return code == 0 || code == 255 ? ' ' : code; }
+int blankAsSpace(int code) {
+  return code == 0 || code == 255 ? ' ' : code;
+}
 
 }  // namespace
 
@@ -98,7 +102,8 @@ CapturedScreen::CapturedScreen(const std::string& capture, int rows, int columns
       column = 0;
       ++at;
     } else if (capture[at] == '\033' && at + 1 < capture.size() && capture[at + 1] == '[') {
-      const std::size_t end = capture.find_first_of("@ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", at + 2);
+      const std::size_t end =
+          capture.find_first_of("@ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", at + 2);
       if (end == std::string::npos) break;
       if (capture[end] == 'm') applySgr(sgrCodes(capture.substr(at + 2, end - at - 2)), pen);
       at = end + 1;
@@ -131,11 +136,11 @@ std::string differences(const Screen& expected, const CapturedScreen& actual, in
       if (++found <= limit) {
         std::string glyph;
         appendUtf8(glyph, got.glyph);
-        out << "row " << row << " column " << column << ": expected code " << int(want.code)
-            << " (" << cp437ToUtf8(std::string(1, static_cast<char>(want.code))) << ") fg "
+        out << "row " << row << " column " << column << ": expected code " << int(want.code) << " ("
+            << cp437ToUtf8(std::string(1, static_cast<char>(want.code))) << ") fg "
             << int(want.foreground) << " bg " << int(want.background) << " blink " << want.blink
-            << ", terminal shows " << glyph << " fg " << got.foreground << " bg "
-            << got.background << " blink " << got.blink << "\n";
+            << ", terminal shows " << glyph << " fg " << got.foreground << " bg " << got.background
+            << " blink " << got.blink << "\n";
       }
     }
   }

@@ -2,9 +2,9 @@
 // shows for a key script exactly the picture that the headless run shows,
 // and it hands the terminal back as it found it.
 
-#include <filesystem>
-
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include "console/console.h"
 #include "console/program_exit.h"
@@ -31,7 +31,9 @@ ScriptKey typed(const std::string& text) {
   return key;
 }
 
-ScriptKey named(const std::string& tmuxName, KeyEvent event) { return {tmuxName, "", {event}}; }
+ScriptKey named(const std::string& tmuxName, KeyEvent event) {
+  return {tmuxName, "", {event}};
+}
 
 struct KeyScript {
   const char* name;
@@ -41,7 +43,9 @@ struct KeyScript {
 
 const std::string kHelpFile = std::string(DRAWMATE_SOURCE_DIR) + "/help.ins";
 
-void PrintTo(const KeyScript& script, std::ostream* out) { *out << script.name; }
+void PrintTo(const KeyScript& script, std::ostream* out) {
+  *out << script.name;
+}
 
 struct HeadlessRun {
   Screen shown;

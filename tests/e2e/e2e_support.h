@@ -3,10 +3,10 @@
 // run of the probe program whose picture the real terminal must match.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "console/keys.h"
 #include "console/screen.h"

@@ -2,4 +2,6 @@
 #include "platform/terminal.h"
 #include "probe_program.h"
 
-int main() { return drawmate::runOnTerminal(drawmate::e2e::runProbe); }
+int main() {
+  return drawmate::runOnTerminal(drawmate::e2e::runProbe);
+}

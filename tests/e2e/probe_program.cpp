@@ -52,7 +52,8 @@ void echo(Screen& screen, const std::string& text) {
 std::string echoOf(const std::string& keyText) {
   if (keyText.empty()) return "<>";
   const auto code = static_cast<unsigned char>(keyText[0]);
-  if (keyText.size() == 2) return "<0," + std::to_string(static_cast<unsigned char>(keyText[1])) + ">";
+  if (keyText.size() == 2)
+    return "<0," + std::to_string(static_cast<unsigned char>(keyText[1])) + ">";
   if (code >= 32 && code < 127) return keyText;
   return "<" + std::to_string(code) + ">";
 }

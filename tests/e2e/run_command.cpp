@@ -29,7 +29,8 @@ CommandResult runCommand(const std::vector<std::string>& arguments) {
   posix_spawn_file_actions_destroy(&actions);
   close(pipeEnds[1]);
   char buffer[4096];
-  for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) result.output.append(buffer, n);
+  for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+    result.output.append(buffer, n);
   close(pipeEnds[0]);
   if (spawned != 0) return result;
   int status = 0;

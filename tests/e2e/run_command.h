@@ -8,7 +8,7 @@
 namespace drawmate::e2e {
 
 struct CommandResult {
-  int status = -1;  // the exit status, or -1 when it did not exit normally
+  int status = -1;     // the exit status, or -1 when it did not exit normally
   std::string output;  // standard output and standard error together
 };
 

@@ -2,11 +2,11 @@
 // glyphs, colours, blink and the cursor against the headless picture, every
 // key's text, the escape delay, a burst of keys, an idle wait, the signals,
 // and a window too small for the screen.
+#include <gtest/gtest.h>
+
 #include <csignal>
 #include <string>
 #include <thread>
-
-#include <gtest/gtest.h>
 
 #include "e2e_support.h"
 #include "probe_program.h"
@@ -36,7 +36,9 @@ struct TerminalKind {
   bool withoutLocale;
 };
 
-void PrintTo(const TerminalKind& kind, std::ostream* out) { *out << "TERM=" << kind.type; }
+void PrintTo(const TerminalKind& kind, std::ostream* out) {
+  *out << "TERM=" << kind.type;
+}
 
 class ProbeTest : public TerminalTest, public ::testing::WithParamInterface<TerminalKind> {
  protected:
@@ -108,11 +110,12 @@ TEST_P(ProbeTest, EveryKeyArrivesAsItsKeyText) {
   TmuxTerminal& terminal = startProbe();
   std::string expected;
   for (const KeyCase& c : cases) {
-    if (c.where == (hasSixteenColors() ? Where::EightColorsOnly : Where::SixteenColorsOnly)) continue;
+    if (c.where == (hasSixteenColors() ? Where::EightColorsOnly : Where::SixteenColorsOnly))
+      continue;
     terminal.sendKeys(c.tmuxKeys);
     expected += c.echo;
-    ASSERT_TRUE(echoShows(terminal, expected)) << "after " << c.tmuxKeys[0] << ": "
-                                               << echoed(terminal.capture());
+    ASSERT_TRUE(echoShows(terminal, expected))
+        << "after " << c.tmuxKeys[0] << ": " << echoed(terminal.capture());
   }
 }
 
@@ -124,17 +127,24 @@ TEST_P(ProbeTest, TypedCharactersBecomeCodePage437OrAreDropped) {
 
 TEST_P(ProbeTest, ALoneEscIsTakenWithinTheEscapeDelay) {
   TmuxTerminal& terminal = startProbe();
-  const auto sent = std::chrono::steady_clock::now();
-  terminal.sendKeys({"Escape"});
-  ASSERT_TRUE(echoShows(terminal, "<27>"));
+  // A plain key first, for the time that sending and reading back take on
+  // this machine.
+  const auto timeUntilShown = [&](const std::string& key, const std::string& echo) {
+    const auto sent = std::chrono::steady_clock::now();
+    terminal.sendKeys({key});
+    EXPECT_TRUE(echoShows(terminal, echo)) << key;
+    return std::chrono::steady_clock::now() - sent;
+  };
+  const auto plainKey = timeUntilShown("a", "a");
+  const auto loneEsc = timeUntilShown("Escape", "a<27>");
   // Without a short escape delay ncursesw holds a lone Esc for a second.
-  EXPECT_LT(std::chrono::steady_clock::now() - sent, 600ms);
+  EXPECT_LT(loneEsc - plainKey, 500ms);
 }
 
 TEST_P(ProbeTest, AFastBurstOfKeysIsTakenInOrderWithNoneLost) {
   const std::vector<std::pair<std::string, std::string>> pattern{
-      {"a", "a"}, {"Up", "<0,72>"}, {"7", "7"}, {"Left", "<0,75>"}, {"z", "z"},
-      {"Enter", "<13>"}, {"Q", "Q"}, {"Right", "<0,77>"}, {"C-Left", "<0,115>"}, {"b", "b"}};
+      {"a", "a"},        {"Up", "<0,72>"}, {"7", "7"},          {"Left", "<0,75>"},    {"z", "z"},
+      {"Enter", "<13>"}, {"Q", "Q"},       {"Right", "<0,77>"}, {"C-Left", "<0,115>"}, {"b", "b"}};
   std::vector<std::string> keys;
   std::string expected;
   for (int i = 0; i < 30; ++i) {
@@ -215,7 +225,9 @@ struct SignalCase {
   const char* name;
 };
 
-void PrintTo(const SignalCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const SignalCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class SignalTest : public TerminalTest, public ::testing::WithParamInterface<SignalCase> {};
 

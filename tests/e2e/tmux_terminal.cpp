@@ -1,13 +1,13 @@
 // Driving tmux, the run script and the process's records in /proc.
 #include "tmux_terminal.h"
 
+#include <unistd.h>
+
 #include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
-
-#include <unistd.h>
 
 #include "run_command.h"
 
@@ -61,13 +61,16 @@ int parentOf(int pid) {
 
 }  // namespace
 
-bool TmuxTerminal::available() { return runCommand({"tmux", "-V"}).status == 0; }
+bool TmuxTerminal::available() {
+  return runCommand({"tmux", "-V"}).status == 0;
+}
 
 TmuxTerminal::TmuxTerminal(const TerminalRun& run)
     : socket_(uniqueName()), programPath_(fs::canonical(run.program)) {
   std::string pattern = (fs::temp_directory_path() / (socket_ + "-XXXXXX")).string();
   directory_ = mkdtemp(pattern.data());
-  for (const std::string& file : run.files) fs::copy_file(file, fs::path(directory_) / fs::path(file).filename());
+  for (const std::string& file : run.files)
+    fs::copy_file(file, fs::path(directory_) / fs::path(file).filename());
   writeScript(run);
   tmux({"new-session", "-d", "-x", std::to_string(columns_), "-y", std::to_string(rows_), "-s",
         "e2e", "sh " + quoted(directory_ + "/run.sh")});
@@ -110,7 +113,9 @@ void TmuxTerminal::sendKeys(const std::vector<std::string>& keys) {
   tmux(command);
 }
 
-void TmuxTerminal::typeText(const std::string& text) { tmux({"send-keys", "-t", "e2e", "-l", text}); }
+void TmuxTerminal::typeText(const std::string& text) {
+  tmux({"send-keys", "-t", "e2e", "-l", text});
+}
 
 void TmuxTerminal::resize(int columns, int rows) {
   columns_ = columns;
@@ -128,8 +133,8 @@ bool TmuxTerminal::waitFor(const std::function<bool(const CapturedScreen&)>& con
 }
 
 TmuxTerminal::CursorState TmuxTerminal::cursor() {
-  std::istringstream in(tmux({"display-message", "-p", "-t", "e2e",
-                              "#{cursor_y} #{cursor_x} #{cursor_flag}"}));
+  std::istringstream in(
+      tmux({"display-message", "-p", "-t", "e2e", "#{cursor_y} #{cursor_x} #{cursor_flag}"}));
   int y = 0, x = 0, flag = 0;
   in >> y >> x >> flag;
   return CursorState{y + 1, x + 1, flag == 1};
@@ -168,7 +173,8 @@ double cpuSeconds(int pid) {
   const std::vector<std::string> fields = statFields(pid);
   // utime and stime are the 14th and 15th fields of the whole line.
   if (fields.size() < 13) return 0;
-  return (std::stod(fields[11]) + std::stod(fields[12])) / static_cast<double>(sysconf(_SC_CLK_TCK));
+  return (std::stod(fields[11]) + std::stod(fields[12])) /
+         static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 }  // namespace drawmate::e2e
