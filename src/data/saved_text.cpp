@@ -1,0 +1,29 @@
+// The test for "reads back unchanged" is the reader itself, so the writer
+// can never drift from the reading rules.
+#include "data/saved_text.h"
+
+#include <algorithm>
+
+#include "data/text_reader.h"
+
+namespace drawmate {
+namespace {
+
+bool readsBackAs(const std::string& line, const std::string& text) {
+  TextReader reader(line + "\r\n");
+  return reader.readTextItem() == text && reader.atEnd();
+}
+
+}  // namespace
+
+std::string savedTextForm(const std::string& text) {
+  if (readsBackAs(text, text)) return text;
+  const std::string quoted = '"' + text + '"';
+  if (readsBackAs(quoted, text)) return quoted;
+  std::string nearest = text;
+  std::replace(nearest.begin(), nearest.end(), '"', '\'');
+  std::erase(nearest, kEndOfFileMark);
+  return savedTextForm(nearest);
+}
+
+}  // namespace drawmate
