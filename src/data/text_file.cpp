@@ -105,19 +105,22 @@ std::string TextFile::readLine() { return reader().readLine(); }
 bool TextFile::atEndOfFile() { return reader().atEnd(); }
 
 void TextFile::closeFile() {
-  const Mode mode = std::exchange(mode_, Mode::Closed);
-  reader_ = TextReader();
+  const bool writing = mode_ == Mode::Output;
   const std::string content = std::exchange(output_, std::string());
   // Taken out first, so that the channel is closed whether or not the
   // replacement succeeds.
-  const std::unique_ptr<FileReplacement> replacement = std::move(replacement_);
-  if (mode == Mode::Output) replacement->commit(content);
+  const std::unique_ptr<FileReplacement> replacement = release();
+  if (writing) replacement->commit(content);
 }
 
-void TextFile::discardOutput() {
-  replacement_.reset();
+// The replacement dies uncommitted here, which abandons it.
+void TextFile::discardOutput() { release(); }
+
+std::unique_ptr<FileReplacement> TextFile::release() {
+  mode_ = Mode::Closed;
+  reader_ = TextReader();
   output_.clear();
-  closeFile();
+  return std::move(replacement_);
 }
 
 }  // namespace drawmate

@@ -50,6 +50,8 @@ class TextFile {
 
   TextReader& reader();
   std::string& output();
+  // Closes the channel and hands over the replacement of an output file.
+  std::unique_ptr<FileReplacement> release();
 
   Mode mode_ = Mode::Closed;
   TextReader reader_;
