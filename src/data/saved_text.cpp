@@ -9,7 +9,10 @@
 namespace drawmate {
 namespace {
 
+// An end mark cuts the file short wherever it stands, so no line holding
+// one reads back at all.
 bool readsBackAs(const std::string& line, const std::string& text) {
+  if (line.find(kEndOfFileMark) != std::string::npos) return false;
   TextReader reader(line + "\r\n");
   return reader.readTextItem() == text && reader.atEnd();
 }

@@ -181,6 +181,7 @@ TEST_F(LotteryDataTest, EveryNameReadsBackWithoutShiftingTheLinesAfterIt) {
       {"A\"B, C", "\"A'B, C\"", "A'B, C"},
       {"TWO\r\nLINES", "\"TWO\r\nLINES\"", "TWO\r\nLINES"},
       {"END\x1aMARK", "ENDMARK", "ENDMARK"},
+      {"  \x1a", "\"  \"", "  "},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

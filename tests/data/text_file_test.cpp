@@ -3,6 +3,7 @@
 // file replacement behind every write.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -100,12 +101,34 @@ TEST_F(TextFileTest, OpenFailuresCarryTheCodeOfTheError) {
   EXPECT_FALSE(file.isOpen());
 }
 
-TEST_F(TextFileTest, AProtectedFolderRefusesTheWrite) {
-  if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+// Permissions do not bind the superuser, so a test run as root checks them
+// in a child process that has become an ordinary user.
+int exitStatusAsOrdinaryUser(const std::function<int()>& check) {
+  const pid_t child = fork();
+  if (child == 0) {
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(100);
+    _exit(check());
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST_F(TextFileTest, ProtectedFilesAndFoldersAreRefused) {
+  fs::permissions(".", fs::perms::all & ~fs::perms::others_write & ~fs::perms::group_write);
   fs::create_directory("locked");
   writeFile("locked/data.txt", "old\r\n");
-  fs::permissions("locked", fs::perms::owner_read | fs::perms::owner_exec);
-  EXPECT_EQ(failureOf([&] { file.openOutput("locked/data.txt"); }), FailureCode::PermissionDenied);
+  writeFile("secret.txt", "x\r\n");
+  fs::permissions("locked", fs::perms::owner_read | fs::perms::owner_exec |
+                                fs::perms::others_read | fs::perms::others_exec);
+  fs::permissions("secret.txt", fs::perms::owner_read);
+  const auto codeOf = [&](const std::function<void()>& open) {
+    return exitStatusAsOrdinaryUser([&] { return static_cast<int>(failureOf(open)); });
+  };
+  EXPECT_EQ(codeOf([&] { file.openOutput("locked/data.txt"); }),
+            static_cast<int>(FailureCode::PermissionDenied));
+  EXPECT_EQ(codeOf([&] { file.openInput("secret.txt"); }),
+            static_cast<int>(FailureCode::PermissionDenied));
   fs::permissions("locked", fs::perms::owner_all);
   EXPECT_EQ(readFile("locked/data.txt"), "old\r\n");
 }
