@@ -1,52 +1,89 @@
-// Typed answers. This first form takes printable characters and Backspace
-// only; the full line editor replaces it.
+// Typed answers: the prompt, the answer line read with the line editor, and
+// the conversion, asked again from the prompt until the answer is good. A
+// bad answer is never a failure: it shows "Redo from start" (after
+// "Overflow" for a number too large) on the rows below the answer.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "console/answer_conversion.h"
+#include "console/answer_editor.h"
+#include "console/answer_view.h"
 #include "console/console.h"
-#include "console/number_reader.h"
 
 namespace drawmate {
 namespace {
 
+constexpr unsigned char kBell = 7;
+
+void writeText(Console& console, std::string_view text) {
+  for (unsigned char c : text) console.writeCharacter(c);
+}
+
+void showPrompt(Console& console, const std::string& prompt, bool addQuestionMark) {
+  writeText(console, prompt);
+  if (addQuestionMark) writeText(console, "? ");
+}
+
+// Edits the answer until Enter and leaves the cursor right after it.
 std::string readAnswer(Console& console) {
-  std::string answer;
+  AnswerEditor editor;
+  AnswerView view(console);
   for (;;) {
-    const std::string key = console.waitAnswerKey();
-    if (key == "\r") return answer;
-    if (key == "\b" && !answer.empty()) {
-      answer.pop_back();
-      console.writeCharacter(29);
-      console.writeCharacter(' ');
-      console.writeCharacter(29);
-    } else if (key.size() == 1 && static_cast<unsigned char>(key[0]) >= 32) {
-      answer += key;
-      console.writeCharacter(static_cast<unsigned char>(key[0]));
+    const EditResult result = editor.press(console.waitAnswerKey());
+    switch (result.status) {
+      case EditStatus::Editing:
+        view.show(editor.text(), result.changedFrom, editor.cursor());
+        break;
+      case EditStatus::Refused:
+        console.writeCharacter(kBell);
+        break;
+      case EditStatus::Finished:
+        view.moveCursorTo(editor.text().size());
+        return editor.text();
+      case EditStatus::Break:
+        view.writeAfterAnswer("*Break*");
+        console.exitProgram();
     }
   }
 }
 
-void showPrompt(Console& console, const std::string& prompt, bool addQuestionMark) {
-  for (unsigned char c : prompt) console.writeCharacter(c);
-  if (addQuestionMark) {
-    console.writeCharacter('?');
-    console.writeCharacter(' ');
+void askAgain(Console& console, bool overflow) {
+  console.endLine();
+  if (overflow) {
+    writeText(console, "Overflow");
+    console.endLine();
   }
+  writeText(console, "Redo from start");
+  console.endLine();
 }
 
 }  // namespace
 
 float Console::inputNumber(const std::string& prompt, bool addQuestionMark,
                            bool keepCursorOnLine) {
-  showPrompt(*this, prompt, addQuestionMark);
-  const std::string answer = readAnswer(*this);
-  if (!keepCursorOnLine) endLine();
-  return readNumber(answer).value;
+  for (;;) {
+    showPrompt(*this, prompt, addQuestionMark);
+    const NumberAnswer answer = numberAnswerOf(readAnswer(*this));
+    if (answer.status == NumberAnswer::Status::Good) {
+      if (!keepCursorOnLine) endLine();
+      return answer.value;
+    }
+    askAgain(*this, answer.status == NumberAnswer::Status::Overflow);
+  }
 }
 
 std::string Console::inputText(const std::string& prompt, bool addQuestionMark,
                                bool keepCursorOnLine) {
-  showPrompt(*this, prompt, addQuestionMark);
-  const std::string answer = readAnswer(*this);
-  if (!keepCursorOnLine) endLine();
-  return answer;
+  for (;;) {
+    showPrompt(*this, prompt, addQuestionMark);
+    std::optional<std::string> answer = textAnswerOf(readAnswer(*this));
+    if (answer) {
+      if (!keepCursorOnLine) endLine();
+      return *answer;
+    }
+    askAgain(*this, false);
+  }
 }
 
 }  // namespace drawmate

@@ -42,6 +42,11 @@ void Console::locate(int row, int column) {
   changed();
 }
 
+void Console::placeCursor(const Cursor& cursor) {
+  locate(cursor.row, cursor.column);
+  screen_.placeCursor(cursor);
+}
+
 void Console::writeCharacter(unsigned char code) {
   if (code == 7) {
     platform_.ringBell();

@@ -26,6 +26,9 @@ class Console {
   void setColor(std::optional<int> foreground, std::optional<int> background = std::nullopt,
                 std::optional<int> border = std::nullopt);
   void locate(int row, int column);
+  // Puts the cursor back where the screen once had it, the pending column
+  // included: the answer editor returns to the cells of its answer.
+  void placeCursor(const Cursor& cursor);
   void printText(const std::string& text);
   void printNumber(float value);
   void endLine();

@@ -55,6 +55,8 @@ class Screen {
 
   void setColors(const Colors& colors) { colors_ = colors; }
   void moveCursor(int row, int column) { cursor_ = Cursor{row, column, false}; }
+  // The cursor exactly as given, the pending column included.
+  void placeCursor(const Cursor& cursor) { cursor_ = cursor; }
 
   // One character through the printing rules. Code 7 (the bell) is the
   // caller's business: here it does nothing.

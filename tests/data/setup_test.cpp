@@ -32,6 +32,14 @@ TEST_F(SetupTest, EachAnswerStandsInColumn47) {
   EXPECT_SCREEN(screen(), "main-menu-ohio-49");
 }
 
+TEST_F(SetupTest, ANonNumericBallCountIsAskedAgainTwoRowsLowerAndPushesTheRestDown) {
+  openSetup();
+  platform.type("ohio\ryabc\r49\r");
+  platform.pause();
+  runUntilIdle();
+  EXPECT_SCREEN(snapshot(0), "setup-redo-from-start");
+}
+
 TEST_F(SetupTest, BallCountsOutsideTheRangeAreAskedAgainInPlace) {
   openSetup();
   platform.type("ohio\rn24\r66\r\r65\r");

@@ -1,0 +1,124 @@
+// The editing keys of a typed answer. Each key either changes the answer
+// completely or not at all: a key that would pass the longest answer is
+// refused whole, so the bell never comes with half an edit.
+#include "console/answer_editor.h"
+
+#include <algorithm>
+
+namespace drawmate {
+namespace {
+
+constexpr std::size_t kTabWidth = 8;
+
+AnswerCommand extendedCommand(unsigned char scanCode) {
+  switch (scanCode) {
+    case 71: return AnswerCommand::Home;
+    case 75: return AnswerCommand::Left;
+    case 77: return AnswerCommand::Right;
+    case 79: return AnswerCommand::End;
+    case 82: return AnswerCommand::ToggleInsert;
+    case 83: return AnswerCommand::Delete;
+    case 115: return AnswerCommand::WordLeft;
+    case 116: return AnswerCommand::WordRight;
+    case 117: return AnswerCommand::DeleteToEnd;
+    default: return AnswerCommand::Refuse;
+  }
+}
+
+AnswerCommand characterCommand(unsigned char code) {
+  switch (code) {
+    case 3: return AnswerCommand::Break;
+    case 8: return AnswerCommand::Backspace;
+    case 9: return AnswerCommand::Tab;
+    case 10: return AnswerCommand::Ignore;
+    case 13: return AnswerCommand::Enter;
+    case 27: return AnswerCommand::Erase;
+    default: return code < 32 ? AnswerCommand::Refuse : AnswerCommand::Type;
+  }
+}
+
+// A word, for Ctrl+Left and Ctrl+Right, is a run of letters and digits
+// (a-z, A-Z, 0-9); blanks and every other sign stand between words.
+bool isWordCharacter(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+}  // namespace
+
+AnswerCommand answerCommandOf(std::string_view key) {
+  if (key.size() == 2 && key[0] == '\0') return extendedCommand(static_cast<unsigned char>(key[1]));
+  if (key.size() == 1) return characterCommand(static_cast<unsigned char>(key[0]));
+  return AnswerCommand::Refuse;
+}
+
+EditResult AnswerEditor::press(std::string_view key) {
+  switch (answerCommandOf(key)) {
+    case AnswerCommand::Type: return typeCharacters(key[0], 1);
+    case AnswerCommand::Tab: return typeCharacters(' ', kTabWidth - cursor_ % kTabWidth);
+    case AnswerCommand::Enter: return {EditStatus::Finished};
+    case AnswerCommand::Break: return {EditStatus::Break};
+    // At the start of the answer there is nothing to the left, so Backspace
+    // takes the character under the cursor instead, as Delete would.
+    case AnswerCommand::Backspace: return cursor_ > 0 ? erase(cursor_ - 1, 1) : erase(0, 1);
+    case AnswerCommand::Delete: return erase(cursor_, 1);
+    case AnswerCommand::DeleteToEnd: return erase(cursor_, text_.size() - cursor_);
+    case AnswerCommand::Erase: return erase(0, text_.size());
+    case AnswerCommand::Left: return moveTo(cursor_ > 0 ? cursor_ - 1 : 0);
+    case AnswerCommand::Right: return moveTo(std::min(cursor_ + 1, text_.size()));
+    case AnswerCommand::Home: return moveTo(0);
+    case AnswerCommand::End: return moveTo(text_.size());
+    case AnswerCommand::WordLeft: return moveTo(previousWordStart());
+    case AnswerCommand::WordRight: return moveTo(nextWordStart());
+    case AnswerCommand::ToggleInsert: inserting_ = !inserting_; return {};
+    case AnswerCommand::Ignore: return {};
+    case AnswerCommand::Refuse: return {EditStatus::Refused};
+  }
+  return {EditStatus::Refused};
+}
+
+// Types `count` copies of `c` at the cursor: inserted before the text that
+// follows, or over it in overwrite mode (appended past its end).
+EditResult AnswerEditor::typeCharacters(char c, std::size_t count) {
+  const std::size_t length =
+      inserting_ ? text_.size() + count : std::max(text_.size(), cursor_ + count);
+  if (length > kLongestAnswer) return {EditStatus::Refused};
+  const std::size_t from = cursor_;
+  if (inserting_) {
+    text_.insert(cursor_, count, c);
+  } else {
+    text_.resize(length, ' ');
+    std::fill_n(text_.begin() + static_cast<std::ptrdiff_t>(cursor_), count, c);
+  }
+  cursor_ += count;
+  return {EditStatus::Editing, from};
+}
+
+EditResult AnswerEditor::erase(std::size_t from, std::size_t count) {
+  if (from >= text_.size() || count == 0) return {};
+  text_.erase(from, count);
+  cursor_ = from;
+  return {EditStatus::Editing, from};
+}
+
+EditResult AnswerEditor::moveTo(std::size_t position) {
+  cursor_ = position;
+  return {};
+}
+
+// The start of the word the cursor is in, or of the word before it.
+std::size_t AnswerEditor::previousWordStart() const {
+  std::size_t position = cursor_;
+  while (position > 0 && !isWordCharacter(text_[position - 1])) --position;
+  while (position > 0 && isWordCharacter(text_[position - 1])) --position;
+  return position;
+}
+
+// The start of the next word, or the end of the answer when none follows.
+std::size_t AnswerEditor::nextWordStart() const {
+  std::size_t position = cursor_;
+  while (position < text_.size() && isWordCharacter(text_[position])) ++position;
+  while (position < text_.size() && !isWordCharacter(text_[position])) ++position;
+  return position;
+}
+
+}  // namespace drawmate
