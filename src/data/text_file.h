@@ -1,32 +1,62 @@
-// Stand-in for the text file channel until the data layer lands: every file
-// is missing and every write fails.
+// TextFile is the one sequential file channel of the program: closed, open
+// for reading or open for writing, with at most one file open at a time.
+// Names are matched without regard to case. Every failure is thrown as a
+// Failure with its code; a failed open leaves the channel closed.
 #pragma once
 
+#include <memory>
 #include <string>
 
-#include "console/failure.h"
-#include "data/lottery_data.h"
+#include "data/file_replacement.h"
+#include "data/text_reader.h"
 
 namespace drawmate {
 
 class TextFile {
  public:
-  void openInput(const std::string&) { fail(FailureCode::FileNotFound); }
-  void openOutput(const std::string&) { fail(FailureCode::PermissionDenied); }
-  void writeNumberLine(float) { fail(FailureCode::BadFileNameOrNumber); }
-  void writeTextLine(const std::string&) { fail(FailureCode::BadFileNameOrNumber); }
-  float readNumberItem() { fail(FailureCode::BadFileNameOrNumber); }
-  std::string readTextItem() { fail(FailureCode::BadFileNameOrNumber); }
-  std::string readLine() { fail(FailureCode::BadFileNameOrNumber); }
-  bool atEndOfFile() { fail(FailureCode::BadFileNameOrNumber); }
-  void closeFile() {}
-};
+  TextFile();
+  ~TextFile();
+  TextFile(const TextFile&) = delete;
+  TextFile& operator=(const TextFile&) = delete;
 
-inline void loadLotteryData(LotteryData&, TextFile& file, const std::string& name) {
-  file.openInput(name);
-}
-inline void saveLotteryData(const LotteryData&, TextFile& file, Console&, bool) {
-  file.openOutput("drawmate.dat");
-}
+  // Opening closes whatever was open first.
+  void openInput(const std::string& name);
+  // The file is replaced as a whole when the channel is closed, never
+  // before: see closeFile.
+  void openOutput(const std::string& name);
+
+  // The number text form and one blank, then carriage return and line feed.
+  void writeNumberLine(float value);
+  // The text as it stands, then carriage return and line feed.
+  void writeTextLine(const std::string& text);
+
+  float readNumberItem();
+  std::string readTextItem();
+  std::string readLine();
+  // True when the next read would find the end; reads nothing away.
+  bool atEndOfFile();
+
+  // Closes the channel if it is open. For a file open for writing this is
+  // the moment the written lines replace the file, whole: a failure here is
+  // the failure of the write, and the old file then stays as it was.
+  void closeFile();
+  // Closes a file open for writing without replacing it; anything else as
+  // closeFile.
+  void discardOutput();
+  bool isOpen() const { return mode_ != Mode::Closed; }
+
+ private:
+  enum class Mode { Closed, Input, Output };
+
+  TextReader& reader();
+  std::string& output();
+  // Closes the channel and hands over the replacement of an output file.
+  std::unique_ptr<FileReplacement> release();
+
+  Mode mode_ = Mode::Closed;
+  TextReader reader_;
+  std::string output_;
+  std::unique_ptr<FileReplacement> replacement_;
+};
 
 }  // namespace drawmate

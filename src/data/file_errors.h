@@ -1,0 +1,18 @@
+// Which failure code an error of the operating system becomes. The codes of
+// a missing file (53) and of reading past the end (62) are fixed; the rest
+// are the nearest in meaning, and anything unforeseen is a general access
+// error.
+#pragma once
+
+#include "console/failure.h"
+
+namespace drawmate {
+
+enum class FileAction { OpenForInput, Other };
+
+FailureCode failureForError(int error, FileAction action);
+
+// Throws the failure for errno as it stands now.
+[[noreturn]] void failWithErrno(FileAction action);
+
+}  // namespace drawmate

@@ -1,0 +1,119 @@
+// A data file reached through a symbolic link is replaced where the link
+// points, so the link survives the save. The temporary name carries the
+// process id and a counter, and is created exclusively, so no two saves can
+// ever share one; a save killed half-way leaves only such a hidden
+// temporary file behind, never a short data file.
+#include "data/file_replacement.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "data/file_errors.h"
+
+namespace drawmate {
+namespace {
+
+constexpr int kCreationAttempts = 100;
+
+struct FreeDeleter {
+  void operator()(char* pointer) const { std::free(pointer); }
+};
+
+// The file that a save of path really replaces: a link's destination when
+// path is a link to an existing file, else path itself.
+std::string replacedFile(const std::string& path) {
+  struct stat status {};
+  if (lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return path;
+  std::unique_ptr<char, FreeDeleter> real(realpath(path.c_str(), nullptr));
+  return real ? std::string(real.get()) : path;
+}
+
+std::string folderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+int temporaryCounter = 0;
+
+std::string temporaryName(const std::string& folder) {
+  return folder + "/.drawmate-save-" + std::to_string(getpid()) + "-" +
+         std::to_string(++temporaryCounter) + ".tmp";
+}
+
+bool writeAll(int descriptor, std::string_view content) {
+  while (!content.empty()) {
+    const ssize_t written = write(descriptor, content.data(), content.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) {
+      if (written == 0) errno = EIO;
+      return false;
+    }
+    content.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+// The rename is only lasting once the folder itself is on the disk. A file
+// system that cannot sync a folder says so with EINVAL; that is no failure.
+bool syncFolder(const std::string& folder) {
+  const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) return true;  // nothing to sync through; the rename stands
+  const bool synced = fsync(descriptor) == 0 || errno == EINVAL;
+  const int error = errno;
+  close(descriptor);
+  errno = error;
+  return synced;
+}
+
+}  // namespace
+
+FileReplacement::FileReplacement(const std::string& path)
+    : target_(replacedFile(path)), folder_(folderOf(target_)) {
+  for (int attempt = 0; attempt < kCreationAttempts && descriptor_ < 0; ++attempt) {
+    temporary_ = temporaryName(folder_);
+    descriptor_ = open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (descriptor_ < 0 && errno != EEXIST) break;
+  }
+  if (descriptor_ < 0) {
+    temporary_.clear();
+    failWithErrno(FileAction::Other);
+  }
+}
+
+FileReplacement::~FileReplacement() { abandon(); }
+
+void FileReplacement::abandon() {
+  if (descriptor_ >= 0) close(descriptor_);
+  if (!temporary_.empty()) unlink(temporary_.c_str());
+  descriptor_ = -1;
+  temporary_.clear();
+}
+
+void FileReplacement::abandonAndFail(int error) {
+  abandon();
+  fail(failureForError(error, FileAction::Other));
+}
+
+void FileReplacement::commit(std::string_view content) {
+  struct stat old {};
+  if (stat(target_.c_str(), &old) == 0 && fchmod(descriptor_, old.st_mode & 07777) != 0) {
+    abandonAndFail(errno);
+  }
+  if (!writeAll(descriptor_, content) || fsync(descriptor_) != 0) abandonAndFail(errno);
+  const int descriptor = std::exchange(descriptor_, -1);
+  if (close(descriptor) != 0) abandonAndFail(errno);
+  if (rename(temporary_.c_str(), target_.c_str()) != 0) abandonAndFail(errno);
+  temporary_.clear();
+  // The new file is in place but might not outlast a power cut: say so.
+  if (!syncFolder(folder_)) fail(failureForError(errno, FileAction::Other));
+}
+
+}  // namespace drawmate

@@ -1,0 +1,36 @@
+// Replaces the whole content of a file so that, whatever happens on the way
+// (a full disk, a killed process, a power cut), the file holds either its
+// old content or the new one, whole. The new content goes into a fresh
+// temporary file beside the old one, reaches the disk, takes over the old
+// file's permission bits and is then renamed over it in one step.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace drawmate {
+
+class FileReplacement {
+ public:
+  // Creates the temporary file; a refusal fails with the code of the error.
+  explicit FileReplacement(const std::string& path);
+  // An uncommitted replacement is abandoned: the old file is never touched.
+  ~FileReplacement();
+  FileReplacement(const FileReplacement&) = delete;
+  FileReplacement& operator=(const FileReplacement&) = delete;
+
+  // Writes content and puts it in place. On a failure the temporary file is
+  // removed, the old file is as it was, and the failure is thrown.
+  void commit(std::string_view content);
+
+ private:
+  [[noreturn]] void abandonAndFail(int error);
+  void abandon();
+
+  std::string target_;
+  std::string folder_;
+  std::string temporary_;
+  int descriptor_ = -1;
+};
+
+}  // namespace drawmate

@@ -1,0 +1,248 @@
+// The channel on real files: its modes, the names matched without regard to
+// case, the failure codes of the operating system's errors, and the whole-
+// file replacement behind every write.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <functional>
+
+#include "console/failure.h"
+#include "data/file_errors.h"
+#include "data/text_file.h"
+#include "scratch_directory.h"
+
+namespace drawmate {
+namespace {
+
+using testing::readFile;
+using testing::writeFile;
+namespace fs = std::filesystem;
+
+FailureCode failureOf(const std::function<void()>& operation) {
+  try {
+    operation();
+  } catch (const Failure& failure) {
+    return failure.code();
+  }
+  ADD_FAILURE() << "the operation did not fail";
+  return FailureCode::IllegalFunctionCall;
+}
+
+std::vector<std::string> entries() {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(".")) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+class TextFileTest : public ::testing::Test {
+ protected:
+  testing::ScratchDirectory directory;
+  TextFile file;
+};
+
+TEST_F(TextFileTest, EachModeRefusesTheOperationsOfTheOthers) {
+  EXPECT_FALSE(file.isOpen());
+  file.closeFile();  // closing a closed channel does nothing
+  EXPECT_EQ(failureOf([&] { file.readLine(); }), FailureCode::BadFileNameOrNumber);
+  EXPECT_EQ(failureOf([&] { file.atEndOfFile(); }), FailureCode::BadFileNameOrNumber);
+  EXPECT_EQ(failureOf([&] { file.writeTextLine("x"); }), FailureCode::BadFileNameOrNumber);
+
+  file.openOutput("out.txt");
+  EXPECT_EQ(failureOf([&] { file.readNumberItem(); }), FailureCode::BadFileMode);
+  EXPECT_EQ(failureOf([&] { file.atEndOfFile(); }), FailureCode::BadFileMode);
+  file.closeFile();
+
+  file.openInput("out.txt");
+  EXPECT_TRUE(file.atEndOfFile());
+  EXPECT_EQ(failureOf([&] { file.writeNumberLine(1); }), FailureCode::BadFileMode);
+  EXPECT_EQ(failureOf([&] { file.readTextItem(); }), FailureCode::InputPastEndOfFile);
+  file.closeFile();
+  EXPECT_FALSE(file.isOpen());
+}
+
+TEST_F(TextFileTest, LinesAreWrittenWithCarriageReturnAndLineFeed) {
+  file.openOutput("out.txt");
+  file.writeNumberLine(49);
+  file.writeNumberLine(0);
+  file.writeNumberLine(-2.5f);
+  file.writeTextLine("a, b ");
+  file.closeFile();
+  EXPECT_EQ(readFile("out.txt"), std::string("\x20\x34\x39\x20\r\n") + " 0 \r\n-2.5 \r\na, b \r\n");
+}
+
+TEST_F(TextFileTest, AFailedOpenLeavesTheChannelClosed) {
+  writeFile("present.txt", "x\r\n");
+  file.openInput("present.txt");
+  EXPECT_EQ(failureOf([&] { file.openInput("absent.txt"); }), FailureCode::FileNotFound);
+  EXPECT_FALSE(file.isOpen());
+  EXPECT_EQ(failureOf([&] { file.readLine(); }), FailureCode::BadFileNameOrNumber);
+}
+
+TEST_F(TextFileTest, OpenFailuresCarryTheCodeOfTheError) {
+  fs::create_directory("folder");
+  writeFile("plain", "");
+  struct {
+    std::function<void()> open;
+    FailureCode code;
+  } cases[] = {
+      {[&] { file.openInput("absent.txt"); }, FailureCode::FileNotFound},
+      {[&] { file.openInput("nowhere/absent.txt"); }, FailureCode::PathNotFound},
+      {[&] { file.openOutput("nowhere/new.txt"); }, FailureCode::PathNotFound},
+      {[&] { file.openOutput("plain/new.txt"); }, FailureCode::PathNotFound},
+      {[&] { file.openInput(std::string(300, 'n')); }, FailureCode::BadFileName},
+      {[&] { file.openInput("folder"); }, FailureCode::PathFileAccessError},
+  };
+  for (const auto& c : cases) EXPECT_EQ(failureOf(c.open), c.code);
+  EXPECT_FALSE(file.isOpen());
+}
+
+// Permissions do not bind the superuser, so a test run as root checks them
+// in a child process that has become an ordinary user.
+int exitStatusAsOrdinaryUser(const std::function<int()>& check) {
+  const pid_t child = fork();
+  if (child == 0) {
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(100);
+    _exit(check());
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST_F(TextFileTest, ProtectedFilesAndFoldersAreRefused) {
+  fs::permissions(".", fs::perms::all & ~fs::perms::others_write & ~fs::perms::group_write);
+  fs::create_directory("locked");
+  writeFile("locked/data.txt", "old\r\n");
+  writeFile("secret.txt", "x\r\n");
+  fs::permissions("locked", fs::perms::owner_read | fs::perms::owner_exec |
+                                fs::perms::others_read | fs::perms::others_exec);
+  fs::permissions("secret.txt", fs::perms::owner_read);
+  const auto codeOf = [&](const std::function<void()>& open) {
+    return exitStatusAsOrdinaryUser([&] { return static_cast<int>(failureOf(open)); });
+  };
+  EXPECT_EQ(codeOf([&] { file.openOutput("locked/data.txt"); }),
+            static_cast<int>(FailureCode::PermissionDenied));
+  EXPECT_EQ(codeOf([&] { file.openInput("secret.txt"); }),
+            static_cast<int>(FailureCode::PermissionDenied));
+  fs::permissions("locked", fs::perms::owner_all);
+  EXPECT_EQ(readFile("locked/data.txt"), "old\r\n");
+}
+
+TEST(FileErrorTest, OperatingSystemErrorsBecomeFailureCodes) {
+  struct {
+    int error;
+    FileAction action;
+    FailureCode code;
+  } cases[] = {
+      {ENOENT, FileAction::OpenForInput, FailureCode::FileNotFound},
+      {ENOENT, FileAction::Other, FailureCode::PathNotFound},
+      {ENOTDIR, FileAction::OpenForInput, FailureCode::PathNotFound},
+      {ENOSPC, FileAction::Other, FailureCode::DiskFull},
+      {EDQUOT, FileAction::Other, FailureCode::DiskFull},
+      {EFBIG, FileAction::Other, FailureCode::DiskFull},
+      {EACCES, FileAction::OpenForInput, FailureCode::PermissionDenied},
+      {EPERM, FileAction::Other, FailureCode::PermissionDenied},
+      {EROFS, FileAction::Other, FailureCode::PermissionDenied},
+      {EIO, FileAction::Other, FailureCode::DeviceIoError},
+      {ENAMETOOLONG, FileAction::OpenForInput, FailureCode::BadFileName},
+      {EILSEQ, FileAction::Other, FailureCode::BadFileName},
+      {EISDIR, FileAction::Other, FailureCode::PathFileAccessError},
+      {ELOOP, FileAction::OpenForInput, FailureCode::PathFileAccessError},
+  };
+  for (const auto& c : cases) EXPECT_EQ(failureForError(c.error, c.action), c.code) << c.error;
+}
+
+TEST_F(TextFileTest, OnlyTheBytesBeforeTheEndMarkCountTowardsTheSizeLimit) {
+  const std::string huge(9 * 1024 * 1024, 'x');
+  writeFile("huge.txt", huge);
+  EXPECT_EQ(failureOf([&] { file.openInput("huge.txt"); }), FailureCode::PathFileAccessError);
+  writeFile("marked.txt", "kept\r\n\x1a" + huge);
+  file.openInput("marked.txt");
+  EXPECT_EQ(file.readLine(), "kept");
+  EXPECT_TRUE(file.atEndOfFile());
+  file.closeFile();
+}
+
+TEST_F(TextFileTest, NamesMatchWithoutRegardToCaseAndAnExactMatchWins) {
+  struct {
+    std::vector<std::string> present;
+    std::string opened;
+    std::string read;
+  } cases[] = {
+      {{"DrawMate.Dat"}, "DRAWMATE.DAT", "DrawMate.Dat"},
+      {{"DRAWMATE.DAT", "drawmate.dat"}, "drawmate.dat", "drawmate.dat"},
+      {{"DRAWMATE.DAT", "drawmate.dat"}, "DRAWMATE.DAT", "DRAWMATE.DAT"},
+      {{"drawMATE.dat", "Drawmate.dat"}, "DRAWMATE.DAT", "Drawmate.dat"},  // byte order
+      {{"HELP.INS"}, "help.ins", "HELP.INS"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.opened);
+    for (const auto& name : c.present) writeFile(name, name + "\r\n");
+    file.openInput(c.opened);
+    EXPECT_EQ(file.readLine(), c.read);
+    file.closeFile();
+    for (const auto& name : c.present) fs::remove(name);
+  }
+}
+
+TEST_F(TextFileTest, AWriteReplacesTheFileOfAnyCaseOrCreatesItAsNamed) {
+  file.openOutput("drawmate.dat");
+  file.writeTextLine("one");
+  file.closeFile();
+  EXPECT_EQ(entries(), std::vector<std::string>{"drawmate.dat"});
+
+  fs::rename("drawmate.dat", "DrawMate.DAT");
+  file.openOutput("drawmate.dat");
+  file.writeTextLine("two");
+  file.closeFile();
+  EXPECT_EQ(entries(), std::vector<std::string>{"DrawMate.DAT"});
+  EXPECT_EQ(readFile("DrawMate.DAT"), "two\r\n");
+}
+
+TEST_F(TextFileTest, TheFileIsReplacedOnlyAtCloseAndKeepsItsPermissionBits) {
+  writeFile("data.txt", "old\r\n");
+  fs::permissions("data.txt", fs::perms::owner_read | fs::perms::owner_write |
+                                  fs::perms::group_read);
+  file.openOutput("data.txt");
+  file.writeTextLine("new");
+  EXPECT_EQ(readFile("data.txt"), "old\r\n");
+  file.closeFile();
+  EXPECT_EQ(readFile("data.txt"), "new\r\n");
+  EXPECT_EQ(fs::status("data.txt").permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_EQ(entries(), std::vector<std::string>{"data.txt"});
+}
+
+TEST_F(TextFileTest, DiscardedOutputLeavesTheOldFileAndNoTemporaryFile) {
+  writeFile("data.txt", "old\r\n");
+  file.openOutput("data.txt");
+  file.writeTextLine("new");
+  file.discardOutput();
+  EXPECT_FALSE(file.isOpen());
+  {
+    TextFile abandoned;  // destroyed while open for writing
+    abandoned.openOutput("data.txt");
+    abandoned.writeTextLine("newer");
+  }
+  EXPECT_EQ(readFile("data.txt"), "old\r\n");
+  EXPECT_EQ(entries(), std::vector<std::string>{"data.txt"});
+}
+
+TEST_F(TextFileTest, AFileReachedThroughALinkIsReplacedWhereTheLinkPoints) {
+  fs::create_directory("store");
+  writeFile("store/real.dat", "old\r\n");
+  fs::create_symlink("store/real.dat", "drawmate.dat");
+  file.openOutput("drawmate.dat");
+  file.writeTextLine("new");
+  file.closeFile();
+  EXPECT_TRUE(fs::is_symlink("drawmate.dat"));
+  EXPECT_EQ(readFile("store/real.dat"), "new\r\n");
+}
+
+}  // namespace
+}  // namespace drawmate
