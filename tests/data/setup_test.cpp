@@ -91,5 +91,20 @@ TEST_F(SetupTest, AnUnconfirmedSetupChangesTheMenuButWritesNothingAndKeepsTheCou
   EXPECT_EQ(program.data.callCounts[3], 7);
 }
 
+TEST_F(SetupTest, AConfirmedSetupWritesAFreshFileWithZeroCountsAndReadsItBack) {
+  program.data.callCounts[3] = 7;
+  openSetup();
+  platform.type("ohio\rn30.5\ry");
+  platform.type("v");
+  platform.pause();
+  runUntilIdle();
+  std::string expected = " 30.5 \r\nohio\r\nNO\r\n07-04-2024\r\n13:05:10\r\n";
+  for (int ball = 1; ball <= 30; ++ball) expected += " 0 \r\n";
+  EXPECT_EQ(testing::readFile("drawmate.dat"), expected);
+  EXPECT_EQ(program.data.callCounts[3], 0);
+  EXPECT_EQ(program.data.savedTime, "13:05:10");
+  EXPECT_EQ(testing::rowText(snapshot(0), 5).substr(0, 14), "  1       0   ");
+}
+
 }  // namespace
 }  // namespace drawmate

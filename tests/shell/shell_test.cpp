@@ -22,6 +22,27 @@ TEST_F(ShellTest, AFirstRunShowsTheTitleThenTheMenuWithTheDefaultState) {
   EXPECT_EQ(program.data.stateName, "ANYSTATE");
 }
 
+TEST_F(ShellTest, ADataFileEndingEarlyLeadsToTheTitleWithTheFieldsReadSoFar) {
+  testing::writeFile("DRAWMATE.DAT", " 49 \r\nohio\r\n");
+  platform.pause();
+  platform.type(" ");
+  runUntilIdle();
+  EXPECT_SCREEN(snapshot(0), "title-screen");
+  EXPECT_SCREEN(screen(), "main-menu-ohio-49");
+  EXPECT_EQ(program.data.bonusBall, "");
+}
+
+TEST_F(ShellTest, TheStartUpLoadFindsTheFileWhateverTheCaseOfItsName) {
+  std::string file = " 42 \r\nOhio\r\nYES\r\n01-02-2024\r\n10:00:00\r\n";
+  for (int ball = 1; ball <= 42; ++ball) file += " " + std::to_string(ball) + " \r\n";
+  testing::writeFile("DrawMate.dat", file);
+  platform.type(" ");
+  runUntilIdle();
+  EXPECT_EQ(program.data.ballCount, 42);
+  EXPECT_EQ(program.data.callCounts[42], 42);
+  EXPECT_EQ(program.data.savedTime, "10:00:00");
+}
+
 TEST_F(ShellTest, TheStatusLineUpperCasesTheNameAndKeepsTheStoredCase) {
   program.data.stateName = "ohio";
   program.data.ballCount = 49;
