@@ -40,8 +40,8 @@ int runOnTerminal(const std::function<int(Platform&)>& program) {
   }
   int status = kFailureStatus;
   std::string error;
+  TerminalPlatform platform;
   try {
-    TerminalPlatform platform;
     status = program(platform);
   } catch (const ProgramExit& exit) {
     status = exit.status;
@@ -50,7 +50,7 @@ int runOnTerminal(const std::function<int(Platform&)>& program) {
   } catch (...) {
     error = "stopped by an unexpected error";
   }
-  session->restore();
+  session->restore(platform.cursorShown());
   if (!error.empty()) report(error);
   return status;
 }

@@ -37,6 +37,13 @@ void TerminalPlatform::show(const Screen& screen) {
   renderer_.draw(screen);
 }
 
+std::optional<Cursor> TerminalPlatform::cursorShown() const {
+  if (!shown_) return std::nullopt;
+  Cursor cursor = shown_->cursor();
+  cursor.pending = false;
+  return cursor;
+}
+
 void TerminalPlatform::repaint() {
   if (shown_) renderer_.draw(*shown_);
 }

@@ -27,6 +27,9 @@ class TerminalPlatform : public Platform {
   LocalTime now() override;
   void sleepFor(std::chrono::milliseconds duration) override;
 
+  // Where the cursor of the last screen shown stands, if one was shown.
+  std::optional<Cursor> cursorShown() const;
+
  private:
   void readWaitingKeys();
   void followWindowSize();

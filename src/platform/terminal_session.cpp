@@ -6,12 +6,16 @@
 
 #include <array>
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 #include <string>
 
 #include "platform/signals.h"
+
+// Last: it defines a macro for every terminal capability.
+#include <term.h>
 
 namespace drawmate {
 namespace {
@@ -22,16 +26,35 @@ constexpr int kEscapeDelayMilliseconds = 25;
 
 // A session without LANG (common over SSH and in service shells) would get
 // the C locale's ASCII, and every line and block glyph would be lost.
+// Numbers are read and written with a decimal point whatever the player's
+// locale says, or "3.5" would read as 3 under a locale with a decimal comma.
 void chooseUtf8CharacterSet() {
   std::setlocale(LC_ALL, "");
+  std::setlocale(LC_NUMERIC, "C");
   if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
+}
+
+// The program's last screen stays standing when it ends (the main menu after
+// X), so it draws on the terminal's normal screen, not the alternate one.
+// newterm has already queued the switch to the alternate screen; it is
+// flushed and undone at once, and both switches are taken out of the
+// terminal's description for the rest of the run. The next update clears
+// the normal screen in full.
+void stayOnTheNormalScreen() {
+  if (enter_ca_mode == nullptr || exit_ca_mode == nullptr) return;
+  refresh();
+  putp(exit_ca_mode);
+  std::fflush(stdout);
+  enter_ca_mode = nullptr;
+  exit_ca_mode = nullptr;
+  clearok(curscr, TRUE);
 }
 
 // What a crash writes to leave the terminal usable: the normal screen, the
 // cursor, plain colours, the keypad back in its normal mode.
 std::string crashResetSequence() {
   std::string sequence;
-  for (const char* capability : {"sgr0", "cnorm", "rmkx", "rmcup"}) {
+  for (const char* capability : {"sgr0", "cnorm", "rmkx"}) {
     const char* text = tigetstr(capability);
     if (text != nullptr && text != reinterpret_cast<const char*>(-1)) sequence += text;
   }
@@ -66,13 +89,18 @@ TerminalSession::TerminalSession() {
                              "\"");
   }
   set_term(screen_);
+  stayOnTheNormalScreen();
   signals::setCrashReset(crashResetSequence());
   setUpKeysAndCursor();
 }
 
-void TerminalSession::restore() {
+void TerminalSession::restore(std::optional<Cursor> cursor) {
   if (screen_ == nullptr) return;
   endwin();
+  if (cursor && cursor_address != nullptr) {
+    putp(tparm(cursor_address, cursor->row - 1, cursor->column - 1));
+    std::fflush(stdout);
+  }
   delscreen(screen_);
   screen_ = nullptr;
   tcsetattr(STDIN_FILENO, TCSADRAIN, &originalModes_);

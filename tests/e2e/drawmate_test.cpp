@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
 
 #include "console/console.h"
 #include "console/program_exit.h"
@@ -128,6 +131,38 @@ TEST_F(TerminalTest, TheProgramHandsTheTerminalBackAsItFoundIt) {
   EXPECT_EQ(terminal.exitStatus(), 0);
   EXPECT_EQ(terminal.modesAfter(), terminal.modesBefore());
   EXPECT_EQ(terminal.errorOutput(), "");
+}
+
+TEST_F(TerminalTest, TheMainMenuStaysOnTheScreenAfterXWithTheCursorBelowIt) {
+  const HeadlessRun headless = runHeadless({"Exit", {typed(" "), typed("x")}});
+  ASSERT_FALSE(headless.waitedAfterTheScript);
+  TmuxTerminal& terminal = start({kDrawmateBinary});
+  terminal.typeText(" ");
+  terminal.typeText("x");
+  EXPECT_EQ(terminal.exitStatus(), 0);
+  EXPECT_EQ(waitForPicture(terminal, headless.shown), "");
+  const TmuxTerminal::CursorState cursor = terminal.cursor();
+  EXPECT_EQ(cursor.row, 18);
+  EXPECT_EQ(cursor.column, 1);
+}
+
+// A whole setup typed at the real terminal: the data file it writes, byte
+// for byte but for the moment of the save, and the chart read back from it.
+TEST_F(TerminalTest, AConfirmedSetupWritesTheDataFileAndTheChartShowsItsZeroCounts) {
+  const KeyScript script{"Setup", {typed(" "), typed("S"), typed("ohio\r"), typed("y"),
+                                   typed("49\r"), typed("y"), typed("V")}};
+  const HeadlessRun headless = runHeadless(script);
+  TmuxTerminal& terminal = start({kDrawmateBinary});
+  for (const ScriptKey& key : script.keys) send(terminal, key);
+  EXPECT_EQ(waitForPicture(terminal, headless.shown), "");
+
+  std::ifstream in(std::filesystem::path(terminal.directory()) / "drawmate.dat", std::ios::binary);
+  const std::string file{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::string zeroCounts;
+  for (int ball = 1; ball <= 49; ++ball) zeroCounts += " 0 \r\n";
+  const std::regex expected(" 49 \r\nohio\r\nYES\r\n\\d\\d-\\d\\d-\\d{4}\r\n"
+                            "\\d\\d:\\d\\d:\\d\\d\r\n" + zeroCounts);
+  EXPECT_TRUE(std::regex_match(file, expected)) << file;
 }
 
 }  // namespace
