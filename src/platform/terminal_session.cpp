@@ -36,18 +36,19 @@ void chooseUtf8CharacterSet() {
 
 // The program's last screen stays standing when it ends (the main menu after
 // X), so it draws on the terminal's normal screen, not the alternate one.
-// newterm has already queued the switch to the alternate screen; it is
-// flushed and undone at once, and both switches are taken out of the
-// terminal's description for the rest of the run. The next update clears
-// the normal screen in full.
+// newterm has already queued the switch to the alternate screen; a first
+// update sends it with a clear, then the switch is undone and the normal
+// screen cleared the same way, so that ncursesw's picture of the terminal
+// (blank, cursor at home) holds there too. Both switches are then taken out
+// of the terminal's description for the rest of the run.
 void stayOnTheNormalScreen() {
-  if (enter_ca_mode == nullptr || exit_ca_mode == nullptr) return;
+  if (enter_ca_mode == nullptr || exit_ca_mode == nullptr || clear_screen == nullptr) return;
   refresh();
   putp(exit_ca_mode);
+  putp(clear_screen);
   std::fflush(stdout);
   enter_ca_mode = nullptr;
   exit_ca_mode = nullptr;
-  clearok(curscr, TRUE);
 }
 
 // What a crash writes to leave the terminal usable: the normal screen, the
@@ -89,9 +90,11 @@ TerminalSession::TerminalSession() {
                              "\"");
   }
   set_term(screen_);
+  // Keys are taken raw before the switch back to the normal screen, whose
+  // clearing then removes whatever the terminal echoed of keys typed early.
+  setUpKeysAndCursor();
   stayOnTheNormalScreen();
   signals::setCrashReset(crashResetSequence());
-  setUpKeysAndCursor();
 }
 
 void TerminalSession::restore(std::optional<Cursor> cursor) {

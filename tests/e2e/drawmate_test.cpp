@@ -133,10 +133,19 @@ TEST_F(TerminalTest, TheProgramHandsTheTerminalBackAsItFoundIt) {
   EXPECT_EQ(terminal.errorOutput(), "");
 }
 
+// A player types once the title is up: keys typed before the program has
+// the terminal pass through its cooked modes (Enter becomes a line feed).
+void waitForTitle(TmuxTerminal& terminal) {
+  ASSERT_TRUE(terminal.waitFor([](const CapturedScreen& screen) {
+    return screen.rowText(1).find("DRAWMATE LOTTERY") != std::string::npos;
+  }));
+}
+
 TEST_F(TerminalTest, TheMainMenuStaysOnTheScreenAfterXWithTheCursorBelowIt) {
   const HeadlessRun headless = runHeadless({"Exit", {typed(" "), typed("x")}});
   ASSERT_FALSE(headless.waitedAfterTheScript);
   TmuxTerminal& terminal = start({kDrawmateBinary});
+  waitForTitle(terminal);
   terminal.typeText(" ");
   terminal.typeText("x");
   EXPECT_EQ(terminal.exitStatus(), 0);
@@ -153,6 +162,7 @@ TEST_F(TerminalTest, AConfirmedSetupWritesTheDataFileAndTheChartShowsItsZeroCoun
                                    typed("49\r"), typed("y"), typed("V")}};
   const HeadlessRun headless = runHeadless(script);
   TmuxTerminal& terminal = start({kDrawmateBinary});
+  waitForTitle(terminal);
   for (const ScriptKey& key : script.keys) send(terminal, key);
   EXPECT_EQ(waitForPicture(terminal, headless.shown), "");
 
