@@ -5,24 +5,38 @@
 
 #include <algorithm>
 
+#include "console/keys.h"
+
 namespace drawmate {
 namespace {
 
 constexpr std::size_t kTabWidth = 8;
 
-AnswerCommand extendedCommand(unsigned char scanCode) {
-  switch (scanCode) {
-    case 71: return AnswerCommand::Home;
-    case 75: return AnswerCommand::Left;
-    case 77: return AnswerCommand::Right;
-    case 79: return AnswerCommand::End;
-    case 82: return AnswerCommand::ToggleInsert;
-    case 83: return AnswerCommand::Delete;
-    case 115: return AnswerCommand::WordLeft;
-    case 116: return AnswerCommand::WordRight;
-    case 117: return AnswerCommand::DeleteToEnd;
-    default: return AnswerCommand::Refuse;
+struct ExtendedKeyCommand {
+  Key key;
+  Modifier modifier;
+  AnswerCommand command;
+};
+
+constexpr ExtendedKeyCommand kExtendedKeyCommands[] = {
+    {Key::Home, Modifier::None, AnswerCommand::Home},
+    {Key::Left, Modifier::None, AnswerCommand::Left},
+    {Key::Right, Modifier::None, AnswerCommand::Right},
+    {Key::End, Modifier::None, AnswerCommand::End},
+    {Key::Insert, Modifier::None, AnswerCommand::ToggleInsert},
+    {Key::Delete, Modifier::None, AnswerCommand::Delete},
+    {Key::Left, Modifier::Ctrl, AnswerCommand::WordLeft},
+    {Key::Right, Modifier::Ctrl, AnswerCommand::WordRight},
+    {Key::End, Modifier::Ctrl, AnswerCommand::DeleteToEnd},
+};
+
+// The key texts of extended keys carry their scan codes, which the key
+// table knows; every extended key not listed here is refused.
+AnswerCommand extendedCommand(unsigned char code) {
+  for (const ExtendedKeyCommand& entry : kExtendedKeyCommands) {
+    if (scanCode(entry.key, entry.modifier) == code) return entry.command;
   }
+  return AnswerCommand::Refuse;
 }
 
 AnswerCommand characterCommand(unsigned char code) {
