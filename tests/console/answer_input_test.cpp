@@ -12,32 +12,6 @@
 namespace drawmate {
 namespace {
 
-// The scripted keyboard with pauses: at a pause the program finds no key
-// waiting, so it shows the screen and waits, and the test keeps that screen
-// to look at the answer in the middle of its editing.
-class PausingPlatform : public testing::HeadlessPlatform {
- public:
-  void pause() { pauses_.push_back(taken_ + keysLeft()); }
-  const std::vector<Screen>& pausedScreens() const { return pausedScreens_; }
-
-  std::optional<KeyEvent> takeKey() override {
-    if (!pauses_.empty() && pauses_.front() == taken_) return std::nullopt;
-    std::optional<KeyEvent> key = HeadlessPlatform::takeKey();
-    if (key) ++taken_;
-    return key;
-  }
-  void waitForKey() override {
-    if (pauses_.empty() || pauses_.front() != taken_) return HeadlessPlatform::waitForKey();
-    pauses_.erase(pauses_.begin());
-    pausedScreens_.push_back(shown());
-  }
-
- private:
-  std::vector<std::size_t> pauses_;
-  std::size_t taken_ = 0;
-  std::vector<Screen> pausedScreens_;
-};
-
 class AnswerInputTest : public ::testing::Test {
  protected:
   std::string row(const Screen& screen, int r) const {
@@ -47,9 +21,9 @@ class AnswerInputTest : public ::testing::Test {
   std::string row(int r) const { return row(console.screen(), r); }
   void press(Key key, Modifier modifier = Modifier::None) { platform.press(key, modifier); }
 
-  const Screen& paused(std::size_t index) const { return platform.pausedScreens().at(index); }
+  const Screen& paused(std::size_t index) const { return platform.snapshots().at(index); }
 
-  PausingPlatform platform;
+  testing::HeadlessPlatform platform;
   Console console{platform};
 };
 
