@@ -1,7 +1,7 @@
 // A data file reached through a symbolic link is replaced where the link
 // points, so the link survives the save. The temporary name carries the
-// process id and a counter, and is created exclusively, so no two saves can
-// ever share one; a save killed half-way leaves only such a hidden
+// process id and a number that grows until the name is free, and the file is
+// created exclusively, so no two saves can ever share one; a save killed half-way leaves only such a hidden
 // temporary file behind, never a short data file.
 #include "data/file_replacement.h"
 
@@ -41,11 +41,9 @@ std::string folderOf(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-int temporaryCounter = 0;
-
-std::string temporaryName(const std::string& folder) {
-  return folder + "/.drawmate-save-" + std::to_string(getpid()) + "-" +
-         std::to_string(++temporaryCounter) + ".tmp";
+std::string temporaryName(const std::string& folder, int attempt) {
+  return folder + "/.drawmate-save-" + std::to_string(getpid()) + "-" + std::to_string(attempt) +
+         ".tmp";
 }
 
 bool writeAll(int descriptor, std::string_view content) {
@@ -78,7 +76,7 @@ bool syncFolder(const std::string& folder) {
 FileReplacement::FileReplacement(const std::string& path)
     : target_(replacedFile(path)), folder_(folderOf(target_)) {
   for (int attempt = 0; attempt < kCreationAttempts && descriptor_ < 0; ++attempt) {
-    temporary_ = temporaryName(folder_);
+    temporary_ = temporaryName(folder_, attempt);
     descriptor_ = open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (descriptor_ < 0 && errno != EEXIST) break;
   }
