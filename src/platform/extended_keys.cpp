@@ -37,11 +37,12 @@ bool codeIsFree(int code) {
   return false;
 }
 
-// A key code that no sequence uses yet, above those of ncursesw.
+// A key code that no sequence uses yet, above those of ncursesw; a code
+// once defined is bound, so the next call finds the one after it.
 int freeKeyCode() {
-  static int next = KEY_MAX + 1;
-  while (!codeIsFree(next)) ++next;
-  return next++;
+  int code = KEY_MAX + 1;
+  while (!codeIsFree(code)) ++code;
+  return code;
 }
 
 int codeOf(const ExtendedKey& key) {
