@@ -1,7 +1,6 @@
 // The Program record holds everything that lives for the whole run: the
 // console, the one file channel, the lottery data and the help viewer's
-// last key. Every screen gets it by reference; there
-// are no globals.
+// last key. Every screen gets it by reference; there are no globals.
 #pragma once
 
 #include <string>
