@@ -119,6 +119,23 @@ std::string Console::dateText() { return dateTextOf(platform_.now()); }
 
 std::string Console::timeText() { return timeTextOf(platform_.now()); }
 
+void Console::printerText(const std::string& text) { printer_.item(text); }
+
+void Console::printerNumber(float value) { printer_.item(numberItem(value)); }
+
+void Console::printerEndLine() { printer_.endLine(); }
+
+void Console::finishPrintout() {
+  if (!printer_.hasBytes()) return;
+  present();
+  platform_.print(printer_.take());
+}
+
+void Console::playTone(int frequency, float ticks) {
+  present();
+  speaker_.playTone(frequency, ticks);
+}
+
 void Console::exitProgram() {
   present();
   throw ProgramExit{0};

@@ -1,15 +1,18 @@
 // The Console is the one surface the screens use: it prints onto the screen
-// model by the console's rules, reads the keyboard, and holds the clock and
-// the random generator. It keeps the current colours, the cursor and the
-// random state for the whole run; no screen restores what another set.
+// model by the console's rules, reads the keyboard, and holds the clock, the
+// random generator, the printer and the speaker. It keeps the current
+// colours, the cursor, the random state and the printer's column for the
+// whole run; no screen restores what another set.
 #pragma once
 
 #include <optional>
 #include <string>
 
 #include "console/platform.h"
+#include "console/printer_stream.h"
 #include "console/random.h"
 #include "console/screen.h"
+#include "console/speaker.h"
 
 namespace drawmate {
 
@@ -58,6 +61,22 @@ class Console {
   void seedRandom(float value) { random_.seed(value); }
   float randomFraction() { return random_.nextFraction(); }
 
+  // The printer. Items obey the printer's fit rule; what a screen prints
+  // is one printout, handed to the printer by finishPrintout.
+  void printerText(const std::string& text);
+  void printerNumber(float value);
+  void printerEndLine();
+  // Sends the printout collected so far as one job, if there is one. A
+  // printer that refuses it fails with the code of its condition.
+  void finishPrintout();
+  // Drops the printout collected so far: the screen that made it was
+  // abandoned.
+  void discardPrintout() { printer_.take(); }
+
+  // Waits until the tone before has ended, starts this one and returns while
+  // it sounds. Ticks of 1/18.2 s; 0 stops the sound, negative fails with 5.
+  void playTone(int frequency, float ticks);
+
   [[noreturn]] void exitProgram();
 
   // Shows the screen on the platform if it changed since it was last shown.
@@ -76,6 +95,8 @@ class Console {
   Platform& platform_;
   Screen screen_;
   RandomGenerator random_;
+  PrinterStream printer_;
+  Speaker speaker_{platform_};
   bool changed_ = true;
 };
 

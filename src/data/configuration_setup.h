@@ -1,7 +1,7 @@
 // The setup screen, on which the player describes the lottery.
 #pragma once
 
-#include "shell/program.h"
+#include "data/program.h"
 
 namespace drawmate {
 

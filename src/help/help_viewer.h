@@ -1,7 +1,7 @@
 // The help viewer: the help file, 21 lines a page.
 #pragma once
 
-#include "shell/program.h"
+#include "data/program.h"
 
 namespace drawmate {
 

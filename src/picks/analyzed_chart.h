@@ -1,7 +1,7 @@
 // The call chart: every ball of the game with how often it was called.
 #pragma once
 
-#include "shell/program.h"
+#include "data/program.h"
 
 namespace drawmate {
 

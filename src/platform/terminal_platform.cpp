@@ -9,6 +9,7 @@
 #include <ctime>
 #include <vector>
 
+#include "console/failure.h"
 #include "console/program_exit.h"
 #include "platform/extended_keys.h"
 #include "platform/ncurses_api.h"
@@ -96,7 +97,21 @@ void TerminalPlatform::waitForKey() {
   }
 }
 
-void TerminalPlatform::sleepFor(std::chrono::milliseconds duration) {
+std::chrono::microseconds TerminalPlatform::monotonicNow() {
+  return std::chrono::duration_cast<std::chrono::microseconds>(
+      std::chrono::steady_clock::now().time_since_epoch());
+}
+
+// No print service is wired in yet: every printout finds no printer.
+void TerminalPlatform::print(const std::string&) { fail(FailureCode::DeviceUnavailable); }
+
+// No sound device is wired in yet: tones are silent, their timing kept by
+// the console.
+void TerminalPlatform::startTone(int, std::chrono::microseconds) {}
+
+void TerminalPlatform::stopTone() {}
+
+void TerminalPlatform::sleepFor(std::chrono::microseconds duration) {
   using Clock = std::chrono::steady_clock;
   const Clock::time_point end = Clock::now() + duration;
   for (Clock::time_point now = Clock::now(); now < end; now = Clock::now()) {

@@ -25,7 +25,11 @@ class TerminalPlatform : public Platform {
   void waitForKey() override;
   void ringBell() override;
   LocalTime now() override;
-  void sleepFor(std::chrono::milliseconds duration) override;
+  std::chrono::microseconds monotonicNow() override;
+  void sleepFor(std::chrono::microseconds duration) override;
+  void print(const std::string& bytes) override;
+  void startTone(int frequency, std::chrono::microseconds duration) override;
+  void stopTone() override;
 
   // Where the cursor of the last screen shown stands, if one was shown.
   std::optional<Cursor> cursorShown() const;

@@ -5,7 +5,10 @@
 namespace drawmate {
 
 void handleFailure(Program& program, const Failure& failure) {
-  program.file.closeFile();
+  // Closing a file open for writing would commit it: after a failure its
+  // lines may be unfinished, so they are dropped and the old file stays.
+  program.file.discardOutput();
+  program.console.discardPrintout();
   if (failure.code() == FailureCode::FileNotFound) {
     program.console.printNumber(static_cast<float>(failure.number()));
     program.console.endLine();

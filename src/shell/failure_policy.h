@@ -2,7 +2,7 @@
 #pragma once
 
 #include "console/failure.h"
-#include "shell/program.h"
+#include "data/program.h"
 
 namespace drawmate {
 

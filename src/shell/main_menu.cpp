@@ -104,6 +104,9 @@ bool runScreenFor(const std::string& key, Program& program) {
   for (const auto& [menuKey, screen] : kScreens) {
     if (key == menuKey) {
       screen(program);
+      // A printout goes to the printer once its screen is done, so that a
+      // refused one is dealt with before the menu is drawn again.
+      program.console.finishPrintout();
       return true;
     }
   }

@@ -1,7 +1,7 @@
 // The main menu: drawn afresh each time a screen returns to it.
 #pragma once
 
-#include "shell/program.h"
+#include "data/program.h"
 
 namespace drawmate {
 

@@ -3,7 +3,7 @@
 // only through the program's way out, whose status it returns.
 #pragma once
 
-#include "shell/program.h"
+#include "data/program.h"
 
 namespace drawmate {
 

@@ -1,7 +1,7 @@
 // The title screen, where every run starts and every failure returns.
 #pragma once
 
-#include "shell/program.h"
+#include "data/program.h"
 
 namespace drawmate {
 

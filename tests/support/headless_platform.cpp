@@ -25,19 +25,29 @@ void HeadlessPlatform::setTime(const LocalTime& time) {
 LocalTime HeadlessPlatform::now() {
   const sys_days day = floor<days>(clock_);
   const year_month_day date{day};
-  const hh_mm_ss<milliseconds> time{clock_ - day};
+  const hh_mm_ss<microseconds> time{clock_ - day};
   return LocalTime{static_cast<int>(date.year()),
                    static_cast<int>(static_cast<unsigned>(date.month())),
                    static_cast<int>(static_cast<unsigned>(date.day())),
                    static_cast<int>(time.hours().count()),
                    static_cast<int>(time.minutes().count()),
                    static_cast<int>(time.seconds().count()),
-                   static_cast<int>(time.subseconds().count() / 10)};
+                   static_cast<int>(time.subseconds().count() / 10'000)};
 }
 
-void HeadlessPlatform::sleepFor(milliseconds duration) {
+void HeadlessPlatform::sleepFor(microseconds duration) {
   clock_ += duration;
+  monotonic_ += duration;
   slept_ += duration;
+}
+
+void HeadlessPlatform::print(const std::string& bytes) {
+  if (printerFailure_) fail(*printerFailure_);
+  printJobs_.push_back(bytes);
+}
+
+void HeadlessPlatform::startTone(int frequency, microseconds duration) {
+  tones_.push_back(Tone{frequency, duration, monotonic_});
 }
 
 void HeadlessPlatform::show(const Screen& screen) {

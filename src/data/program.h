@@ -1,6 +1,7 @@
 // The Program record holds everything that lives for the whole run: the
-// console, the one file channel, the lottery data and the help viewer's
-// last key. Every screen gets it by reference; there are no globals.
+// console, the one file channel, the lottery data, this week's winning
+// numbers and the help viewer's last key. Every screen gets it by
+// reference; there are no globals.
 #pragma once
 
 #include <string>
@@ -18,6 +19,10 @@ struct Program {
   // The one file channel: at most one file is open at any time.
   TextFile file;
   LotteryData data;
+  // This week's winning numbers, by ball, and the bonus number: entered by
+  // the winning numbers entry, read by the ticket check, never saved.
+  BallTable winningNumbers;
+  float bonusNumber = 0;
   // The key that last left a help page; it outlives each visit.
   std::string helpKey;
 };
