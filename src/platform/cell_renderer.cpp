@@ -1,8 +1,10 @@
-// Cells, colour pairs and the cursor on the terminal.
+// Cells, colour pairs and the cursor on the terminal, brought up to date by
+// their differences.
 #include "platform/cell_renderer.h"
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "console/cp437.h"
 #include "platform/ncurses_api.h"
@@ -26,6 +28,23 @@ short terminalColor(int color) {
 
 bool fitsWindow() {
   return LINES >= kRows && COLS >= kColumns;
+}
+
+bool isPlainBlank(const Cell& cell) {
+  return !cell.blink && cp437Glyph(cell.code) == U' ';
+}
+
+// A blank shows only its background. One that the terminal already shows
+// (`there`, when known) stays as it is; otherwise it takes the foreground of
+// the cell written before it, so that no colour change is sent for it.
+Cell cellToHand(const Cell& wanted, const Cell* there, const Cell* before) {
+  if (!isPlainBlank(wanted)) return wanted;
+  if (there != nullptr && isPlainBlank(*there) && there->background == wanted.background)
+    return *there;
+  Cell blank = wanted;
+  if (before != nullptr && before->background == wanted.background)
+    blank.foreground = before->foreground;
+  return blank;
 }
 
 }  // namespace
@@ -75,21 +94,62 @@ void CellRenderer::drawNotice() {
   wattr_set(stdscr, A_NORMAL, 0, nullptr);
 }
 
-void CellRenderer::draw(const Screen& screen) {
+void CellRenderer::drawRow(const Screen& screen, int row, bool everyCell) {
+  const Cell* model = &screen.cell(row + 1, 1);
+  Row& handed = handed_[row];
+  const Cell* before = row > 0 ? &handed_[row - 1][kColumns - 1] : nullptr;
+  const int columns = std::min(COLS, kColumns);
+  for (int column = 0; column < columns; ++column) {
+    const Cell cell = cellToHand(model[column], everyCell ? nullptr : &handed[column], before);
+    if (everyCell || !(cell == handed[column])) {
+      handed[column] = cell;
+      putCell(row, column, cell);
+    }
+    before = &handed[column];
+  }
+  std::copy_n(model, kColumns, modelDrawn_[row].begin());
+}
+
+void CellRenderer::drawChangedRows(const Screen& screen) {
+  static_assert(sizeof(Cell) == 4, "cells compare as plain bytes");
+  for (int row = 0; row < kRows; ++row) {
+    if (std::memcmp(modelDrawn_[row].data(), &screen.cell(row + 1, 1), sizeof(Row)) != 0)
+      drawRow(screen, row, false);
+  }
+}
+
+// Only a picture handed over whole, in a window that holds all of it, can
+// be brought up to date by its differences.
+void CellRenderer::drawEveryCell(const Screen& screen) {
   werase(stdscr);
   const int rows = fitsWindow() ? kRows : std::min(LINES - 1, kRows);
-  const int columns = std::min(COLS, kColumns);
-  for (int row = 0; row < rows; ++row) {
-    for (int column = 0; column < columns; ++column) {
-      putCell(row, column, screen.cell(row + 1, column + 1));
-    }
-  }
+  for (int row = 0; row < rows; ++row) drawRow(screen, row, true);
   if (!fitsWindow() && LINES > 0) drawNotice();
+  handedIsWhole_ = fitsWindow();
+}
+
+void CellRenderer::placeCursor(const Screen& screen) {
+  const int rows = fitsWindow() ? kRows : std::min(LINES - 1, kRows);
+  const int columns = std::min(COLS, kColumns);
   const Cursor& cursor = screen.cursor();
   wmove(stdscr, std::clamp(cursor.row - 1, 0, std::max(rows - 1, 0)),
         std::clamp(cursor.column - 1, 0, std::max(columns - 1, 0)));
+}
+
+void CellRenderer::draw(const Screen& screen) {
+  if (handedIsWhole_ && fitsWindow()) {
+    drawChangedRows(screen);
+  } else {
+    drawEveryCell(screen);
+  }
+  placeCursor(screen);
   wnoutrefresh(stdscr);
   doupdate();
+}
+
+void CellRenderer::redraw(const Screen& screen) {
+  handedIsWhole_ = false;
+  draw(screen);
 }
 
 }  // namespace drawmate

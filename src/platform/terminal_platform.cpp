@@ -36,6 +36,7 @@ void TerminalPlatform::stopIfSignalled() const {
 void TerminalPlatform::show(const Screen& screen) {
   shown_ = screen;
   renderer_.draw(screen);
+  ringPendingBell();
 }
 
 std::optional<Cursor> TerminalPlatform::cursorShown() const {
@@ -46,7 +47,7 @@ std::optional<Cursor> TerminalPlatform::cursorShown() const {
 }
 
 void TerminalPlatform::repaint() {
-  if (shown_) renderer_.draw(*shown_);
+  if (shown_) renderer_.redraw(*shown_);
 }
 
 // The window's size as the kernel knows it is the truth; signals only say
@@ -84,6 +85,7 @@ std::optional<KeyEvent> TerminalPlatform::takeKey() {
 }
 
 void TerminalPlatform::waitForKey() {
+  ringPendingBell();
   for (;;) {
     stopIfSignalled();
     if (!keys_.empty()) return;
@@ -112,6 +114,7 @@ void TerminalPlatform::startTone(int, std::chrono::microseconds) {}
 void TerminalPlatform::stopTone() {}
 
 void TerminalPlatform::sleepFor(std::chrono::microseconds duration) {
+  ringPendingBell();
   using Clock = std::chrono::steady_clock;
   const Clock::time_point end = Clock::now() + duration;
   for (Clock::time_point now = Clock::now(); now < end; now = Clock::now()) {
@@ -125,7 +128,15 @@ void TerminalPlatform::sleepFor(std::chrono::microseconds duration) {
   stopIfSignalled();
 }
 
+// The bell rings with the screen update that follows it, once however many
+// refused keys of a paste asked for it.
 void TerminalPlatform::ringBell() {
+  bellPending_ = true;
+}
+
+void TerminalPlatform::ringPendingBell() {
+  if (!bellPending_) return;
+  bellPending_ = false;
   beep();
 }
 

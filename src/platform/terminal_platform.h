@@ -4,6 +4,7 @@
 // An ending signal (SIGTERM, SIGHUP, SIGINT) turns the next wait, poll or
 // pause into the program's exit with status 128 + signal; a change of the
 // window's size is followed at once by a repaint of the last screen shown.
+// Bells asked for between two screen updates ring once, with the update.
 #pragma once
 
 #include <deque>
@@ -39,11 +40,13 @@ class TerminalPlatform : public Platform {
   void followWindowSize();
   void repaint();
   void stopIfSignalled() const;
+  void ringPendingBell();
 
   CellRenderer renderer_;
   ExtendedKeyMap extendedKeys_;
   std::deque<KeyEvent> keys_;
   std::optional<Screen> shown_;
+  bool bellPending_ = false;
 };
 
 }  // namespace drawmate
