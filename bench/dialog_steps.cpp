@@ -11,7 +11,7 @@ constexpr const char* kCancelButton = "Cancel";
 
 DialogRun::DialogRun(const std::string& binary, const std::vector<std::string>& wrapper,
                      std::chrono::milliseconds stepDeadline)
-    : stepDeadline_(stepDeadline) {
+    : stepDeadline_(stepDeadline), settle_(wrapper.empty()) {
   PtyCommand command;
   command.arguments = wrapper;
   for (const char* argument : {"--inputbox", kQuestion, "10", "60"}) command.arguments.push_back(argument);
@@ -22,7 +22,12 @@ DialogRun::DialogRun(const std::string& binary, const std::vector<std::string>& 
 
 void DialogRun::expect(const std::string& step,
                        const std::function<bool(const VtScreen&)>& test) {
-  if (terminal_->waitFor(test, stepDeadline_)) return;
+  if (terminal_->waitFor(test, stepDeadline_)) {
+    shownAt_ = std::chrono::steady_clock::now();
+    if (settle_ && !terminal_->settle(stepDeadline_))
+      throw StepFailed("dialog: after " + step + " it did not wait for a key");
+    return;
+  }
   std::string dump;
   for (int row = 1; row <= terminal_->screen().rows(); ++row)
     dump += "|" + terminal_->screen().rowText(row) + "\n";
@@ -37,7 +42,7 @@ std::size_t DialogRun::toInputBox() {
 
 // The box's last update puts the cursor in the answer field.
 void DialogRun::findAnswerField() {
-  terminal_->readQuietly(100ms);
+  if (!settle_) terminal_->readQuietly(100ms);
   answerRow_ = terminal_->screen().cursorRow();
   answerColumn_ = terminal_->screen().cursorColumn();
 }

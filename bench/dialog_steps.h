@@ -18,6 +18,9 @@ class DialogRun {
             std::chrono::milliseconds stepDeadline = 10s);
 
   PtyTerminal& terminal() { return *terminal_; }
+  // When the screen of the last step was first seen, before the program
+  // was waited for.
+  std::chrono::steady_clock::time_point shownAt() const { return shownAt_; }
   // Until the box stands with its question and buttons.
   std::size_t toInputBox();
   std::size_t typeIntoAnswer(char key);
@@ -30,7 +33,9 @@ class DialogRun {
 
   RunDirectory directory_;
   std::unique_ptr<PtyTerminal> terminal_;
+  std::chrono::steady_clock::time_point shownAt_;
   std::chrono::milliseconds stepDeadline_;
+  bool settle_;  // not under valgrind
   int answerRow_ = 0;
   int answerColumn_ = 0;
   std::string answer_;

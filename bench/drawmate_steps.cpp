@@ -72,6 +72,9 @@ void DrawmateRun::expect(const std::string& step,
   if (!terminal_->waitFor(test, options_.stepDeadline))
     throw StepFailed("drawmate: " + step + " did not come; the screen shows:\n" +
                      screenDump(terminal_->screen()));
+  shownAt_ = std::chrono::steady_clock::now();
+  if (options_.settleAfterEachStep && !terminal_->settle(options_.stepDeadline))
+    throw StepFailed("drawmate: after " + step + " the program did not wait for a key");
 }
 
 std::size_t DrawmateRun::toTitle() {
@@ -103,15 +106,21 @@ std::size_t DrawmateRun::toSetupAnswer() {
   return since(mark);
 }
 
+bool DrawmateRun::showsAnswer(const VtScreen& screen) const {
+  for (std::size_t at = 0; at < answer_.size(); ++at) {
+    const auto [row, column] = placeAfter(answerRow_, answerColumn_, at);
+    if (screen.glyphAt(row, column) != static_cast<unsigned char>(answer_[at])) return false;
+  }
+  const auto [row, column] = placeAfter(answerRow_, answerColumn_, answer_.size());
+  return screen.cursorRow() == row && screen.cursorColumn() == column;
+}
+
 std::size_t DrawmateRun::typeIntoAnswer(char key) {
   const std::size_t mark = terminal_->output().size();
   terminal_->send(std::string(1, key));
   answer_ += key;
-  const auto [row, column] = placeAfter(answerRow_, answerColumn_, answer_.size());
-  expect("the echo of " + std::string(1, key), [&](const VtScreen& s) {
-    return s.rowText(answerRow_).ends_with(answer_) && s.cursorRow() == row &&
-           s.cursorColumn() == column;
-  });
+  expect("the echo of '" + std::string(1, key) + "'",
+         [&](const VtScreen& s) { return showsAnswer(s); });
   return since(mark);
 }
 
@@ -119,15 +128,7 @@ std::size_t DrawmateRun::pasteIntoAnswer(const std::string& text, std::size_t ke
   const std::size_t mark = terminal_->output().size();
   terminal_->send(text);
   answer_ += text.substr(0, kept);
-  const auto [row, column] = placeAfter(answerRow_, answerColumn_, answer_.size());
-  const auto [lastRow, lastColumn] = placeAfter(answerRow_, answerColumn_, answer_.size() - 1);
-  expect("the pasted answer", [&](const VtScreen& s) {
-    const std::string lastRowText = s.rowText(lastRow);
-    return s.cursorRow() == row && s.cursorColumn() == column &&
-           lastRowText.size() == static_cast<std::size_t>(lastColumn) &&
-           lastRowText.back() == answer_.back();
-  });
-  terminal_->readQuietly(200ms);  // the bell follows the picture
+  expect("the pasted answer", [&](const VtScreen& s) { return showsAnswer(s); });
   return since(mark);
 }
 

@@ -47,6 +47,10 @@ struct DrawmateOptions {
   // Written into the run's directory as its data file, when given.
   std::optional<std::string> dataFile{};
   std::chrono::milliseconds stepDeadline = 10s;
+  // Each step ends when the program waits for its next key, so that the
+  // bytes of one update are never counted with the next. Off under valgrind,
+  // whose waits the kernel does not report as the program's.
+  bool settleAfterEachStep = true;
 };
 
 class DrawmateRun {
@@ -54,6 +58,9 @@ class DrawmateRun {
   explicit DrawmateRun(const DrawmateOptions& options);
 
   PtyTerminal& terminal() { return *terminal_; }
+  // When the screen of the last step was first seen, before the program
+  // was waited for.
+  std::chrono::steady_clock::time_point shownAt() const { return shownAt_; }
 
   // Each step from the screen the one before it reached.
   std::size_t toTitle();
@@ -78,10 +85,14 @@ class DrawmateRun {
 
  private:
   std::size_t since(std::size_t mark) const { return terminal_->output().size() - mark; }
+  // Whether the answer stands from its first cell on, running on past the
+  // end of a row, with the cursor after it.
+  bool showsAnswer(const VtScreen& screen) const;
 
   DrawmateOptions options_;
   RunDirectory directory_;
   std::unique_ptr<PtyTerminal> terminal_;
+  std::chrono::steady_clock::time_point shownAt_;
   int answerRow_ = 0;
   int answerColumn_ = 0;
   std::string answer_;

@@ -38,7 +38,10 @@ double instructionsIn(const RunDirectory& directory) {
 double drawmateInstructions(const BenchSetup& setup, int keys) {
   RunDirectory output;
   DrawmateRun run(
-      {.binary = setup.drawmate, .wrapper = callgrind(output), .stepDeadline = kUnderValgrind});
+      {.binary = setup.drawmate,
+       .wrapper = callgrind(output),
+       .stepDeadline = kUnderValgrind,
+       .settleAfterEachStep = false});
   run.toTitle();
   run.toMainMenu();
   run.toSetupAnswer();
@@ -56,8 +59,9 @@ double dialogInstructions(const BenchSetup& setup, int keys) {
   return instructionsIn(output);
 }
 
-double millisecondsSince(std::chrono::steady_clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+double millisecondsBetween(std::chrono::steady_clock::time_point start,
+                           std::chrono::steady_clock::time_point end) {
+  return std::chrono::duration<double, std::milli>(end - start).count();
 }
 
 double idleCpuMilliseconds(PtyTerminal& terminal) {
@@ -140,7 +144,7 @@ StartFigures drawmateStart(const BenchSetup& setup) {
   DrawmateRun run({.binary = setup.drawmate});
   run.toTitle();
   StartFigures figures;
-  figures.milliseconds = millisecondsSince(start);
+  figures.milliseconds = millisecondsBetween(start, run.shownAt());
   figures.idleCpuMilliseconds = idleCpuMilliseconds(run.terminal());
   run.terminal().send("\003");
   const PtyEnding ending = run.terminal().waitForExit();
@@ -154,7 +158,7 @@ StartFigures dialogStart(const BenchSetup& setup) {
   DialogRun run(setup.dialog, {});
   run.toInputBox();
   StartFigures figures;
-  figures.milliseconds = millisecondsSince(start);
+  figures.milliseconds = millisecondsBetween(start, run.shownAt());
   figures.idleCpuMilliseconds = idleCpuMilliseconds(run.terminal());
   const PtyEnding ending = run.finish();
   if (ending.status != 0) throw StepFailed("dialog ended with status " + std::to_string(ending.status));

@@ -6,6 +6,7 @@
 #include <pty.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -15,6 +16,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
 
 namespace drawmate::bench {
 namespace {
@@ -97,6 +99,40 @@ bool PtyTerminal::waitForText(std::string_view text, std::chrono::milliseconds d
 
 void PtyTerminal::readQuietly(std::chrono::milliseconds quiet) {
   while (readSome(quiet)) {
+  }
+}
+
+// Blocked in one of the calls a program waits for its keys in. The kernel
+// tells which call a sleeping process is in.
+bool PtyTerminal::waitingForInput() const {
+  std::ifstream in("/proc/" + std::to_string(pid_) + "/syscall");
+  long number = -1;
+  if (!(in >> number)) return false;
+  for (long waiting : {
+#ifdef SYS_poll
+         static_cast<long>(SYS_poll),
+#endif
+#ifdef SYS_select
+         static_cast<long>(SYS_select),
+#endif
+         static_cast<long>(SYS_ppoll), static_cast<long>(SYS_pselect6),
+         static_cast<long>(SYS_read)}) {
+    if (number == waiting) return true;
+  }
+  return false;
+}
+
+// What a process wrote before it blocked is in the terminal's buffer, and a
+// read of the other end waits for the kernel to deliver what is under way.
+bool PtyTerminal::settle(std::chrono::milliseconds deadline) {
+  const Clock::time_point end = Clock::now() + deadline;
+  for (;;) {
+    const bool waiting = waitingForInput();
+    while (readSome(0ms)) {
+    }
+    if (waiting) return true;
+    if (Clock::now() >= end) return false;
+    std::this_thread::sleep_for(1ms);
   }
 }
 

@@ -50,9 +50,12 @@ class PtyTerminal {
   bool waitFor(const std::function<bool(const VtScreen&)>& test,
                std::chrono::milliseconds deadline = 10s);
   bool waitForText(std::string_view text, std::chrono::milliseconds deadline = 10s);
-  // Reads whatever comes within the quiet time, for output that may follow
-  // the screen the driver waited for (a bell after the picture).
+  // Reads whatever comes within the quiet time.
   void readQuietly(std::chrono::milliseconds quiet = 100ms);
+  // Waits until the program blocks waiting for input and reads everything
+  // it wrote before that: the rest of an update whose picture already
+  // shows, a bell after it. False when it does not wait within the deadline.
+  bool settle(std::chrono::milliseconds deadline = 10s);
 
   const VtScreen& screen() const { return screen_; }
   // Everything the program wrote so far.
@@ -65,6 +68,7 @@ class PtyTerminal {
 
  private:
   bool readSome(std::chrono::milliseconds timeout);
+  bool waitingForInput() const;
 
   int master_ = -1;
   pid_t pid_ = -1;

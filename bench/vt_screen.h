@@ -19,6 +19,7 @@ class VtScreen {
 
   // A row's text in UTF-8 (rows from 1), trailing blanks removed.
   std::string rowText(int row) const;
+  char32_t glyphAt(int row, int column) const { return cells_[row - 1][column - 1]; }
   // Whether the text stands on one row.
   bool shows(std::string_view text) const;
   int cursorRow() const { return row_ + 1; }
