@@ -20,14 +20,15 @@ class QuickPicksTest : public testing::ProgramTest {
     program.data.ballCount = 42;
   }
 
-  // From the title to the picks, looked at before the print question is
+  // From the menu to the picks, looked at before the print question is
   // answered.
   void drawPicks(const std::string& distinct, const std::string& count) {
-    platform.type(" r" + distinct + count + "\r");
+    platform.type("r" + distinct + count + "\r");
     platform.pause();
   }
 
   void drawAndAnswer(const std::string& distinct, const std::string& count, const std::string& answer) {
+    platform.type(" ");
     drawPicks(distinct, count);
     platform.type(answer);
     runUntilIdle();
@@ -106,8 +107,8 @@ TEST_F(QuickPicksTest, AFractionalCountIsRoundedHalfToEven) {
     const char* count;
     int picks;
   };
+  platform.type(" ");
   for (const Case& accepted : {Case{"2.5", 2}, Case{"5.5", 6}, Case{"3.5", 4}, Case{"0.3", 0}, Case{"1", 1}}) {
-    platform.type(" r");
     drawPicks("y", accepted.count);
     platform.type("n");
   }
@@ -169,13 +170,19 @@ TEST_F(QuickPicksTest, ALowerCaseYPrintsEveryPickAsItStands) {
   EXPECT_EQ(pickCount(snapshot(0)), 6);
 }
 
-TEST_F(QuickPicksTest, ASmallGamePrintsAllSixPicksToo) {
-  program.data.ballCount = 30;
-  drawAndAnswer("y", "6", "y");
-  ASSERT_EQ(platform.printJobs().size(), 1u);
-  EXPECT_EQ(platform.printJobs()[0], "The Ohio Lottery\r\nPrinting Quick Picks...\r\n" +
-                                         printedPicks(snapshot(0)) + "\r\n\r\n\r\n");
-  EXPECT_EQ(pickCount(snapshot(0)), 6);
+// Neither a game smaller than the 36 numbers drawn nor one not set up yet
+// cuts the printout short.
+TEST_F(QuickPicksTest, ASmallGameOrNoGameYetPrintsAllSixPicksToo) {
+  for (float ballCount : {30.0f, 0.0f}) {
+    program.data.ballCount = ballCount;
+    drawAndAnswer("y", "6", "y");
+  }
+  ASSERT_EQ(platform.printJobs().size(), 2u);
+  for (std::size_t run = 0; run < 2; ++run) {
+    EXPECT_EQ(pickCount(snapshot(run)), 6);
+    EXPECT_EQ(platform.printJobs()[run], "The Ohio Lottery\r\nPrinting Quick Picks...\r\n" +
+                                             printedPicks(snapshot(run)) + "\r\n\r\n\r\n");
+  }
 }
 
 TEST_F(QuickPicksTest, NoPickPrintsTheHeadingsAndTheThreeLineEnds) {
@@ -186,8 +193,8 @@ TEST_F(QuickPicksTest, NoPickPrintsTheHeadingsAndTheThreeLineEnds) {
 }
 
 TEST_F(QuickPicksTest, EveryKeyButALowerCaseYReturnsWithoutPrinting) {
+  platform.type(" ");
   for (const char* key : {"Y", "n", "\r"}) {
-    platform.type(" r");
     drawPicks("y", "2");
     platform.type(key);
   }
@@ -197,9 +204,9 @@ TEST_F(QuickPicksTest, EveryKeyButALowerCaseYReturnsWithoutPrinting) {
 }
 
 TEST_F(QuickPicksTest, ASecondRunStartsFromEmptyTables) {
+  platform.type(" ");
   drawPicks("y", "6");
   platform.type("y");
-  platform.type("r");
   drawPicks("y", "6");
   platform.type("y");
   runUntilIdle();
