@@ -9,6 +9,8 @@
 #include "data/configuration_setup.h"
 #include "help/help_viewer.h"
 #include "picks/analyzed_chart.h"
+#include "picks/analyzer.h"
+#include "picks/quick_picks.h"
 
 namespace drawmate {
 namespace {
@@ -92,9 +94,11 @@ void exitFromMenu(Program& program) { program.console.exitProgram(); }
 
 // The menu's keys, compared in this order after upper-casing.
 using MenuScreen = void (*)(Program&);
-const std::array<std::pair<const char*, MenuScreen>, 4> kScreens{{
+const std::array<std::pair<const char*, MenuScreen>, 6> kScreens{{
+    {"A", analyzer},
     {"H", helpViewer},
     {"S", configurationSetup},
+    {"R", quickPicks},
     {"V", analyzedChart},
     {"X", exitFromMenu},
 }};
