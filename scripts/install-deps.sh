@@ -5,8 +5,9 @@
 set -euo pipefail
 
 build_packages=(cmake ninja-build g++ make libncurses-dev)
-# dpkg-shlibdeps, which finds the package's dependencies, is in dpkg-dev.
-package_packages=(dpkg-dev)
+# CPack finds the binaries with file(1) and their dependencies with
+# dpkg-shlibdeps, which is in dpkg-dev.
+package_packages=(dpkg-dev file)
 # The install tests read the manual page with groff and man and check the
 # package with lintian.
 test_packages=(googletest libgtest-dev tmux groff-base man-db lintian "${package_packages[@]}")
