@@ -1,16 +1,22 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and testing DrawMate need, but
 # only those that are missing, so that a machine that has them all is never
-# asked for a password. Usage: install-deps.sh build|test
+# asked for a password. Usage: install-deps.sh build|test|package
 set -euo pipefail
 
 build_packages=(cmake ninja-build g++ make libncurses-dev)
-test_packages=(googletest libgtest-dev tmux)
+# CPack finds the binaries with file(1) and their dependencies with
+# dpkg-shlibdeps, which is in dpkg-dev.
+package_packages=(dpkg-dev file)
+# The install tests read the manual page with groff and man and check the
+# package with lintian.
+test_packages=(googletest libgtest-dev tmux groff-base man-db lintian "${package_packages[@]}")
 
 wanted=("${build_packages[@]}")
-if [ "${1:-build}" = test ]; then
-  wanted+=("${test_packages[@]}")
-fi
+case "${1:-build}" in
+  test) wanted+=("${test_packages[@]}") ;;
+  package) wanted+=("${package_packages[@]}") ;;
+esac
 
 missing=()
 for package in "${wanted[@]}"; do
