@@ -3,8 +3,8 @@
 // the shown value with the arrows from wherever it stands.
 #pragma once
 
-#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "program_harness.h"
 
@@ -27,7 +27,7 @@ class DrawsTest : public ProgramTest {
   void panelStarts() { shown_ = 1; }
 
   // Steps to each number and takes it with ENTER.
-  void take(std::initializer_list<int> numbers) {
+  void take(const std::vector<int>& numbers) {
     for (int number : numbers) {
       for (; shown_ < number; ++shown_) platform.press(Key::Right);
       for (; shown_ > number; --shown_) platform.press(Key::Left);
