@@ -97,7 +97,10 @@ TEST(NumberSelectorTest, ShiftHCancelsAsUpDoesAndTheKeysAfterItAreLeft) {
   NumberSelector selector(console);
   int entered = 0;
   const SelectorOutcome outcome =
-      selector.run(SelectorPanel{}, [&](float) { return ++entered, EnterAnswer::Stay; });
+      selector.run(SelectorPanel{}, [&](float) {
+        ++entered;
+        return EnterAnswer::Stay;
+      });
   EXPECT_EQ(outcome, SelectorOutcome::Cancelled);
   EXPECT_EQ(entered, 0);
   EXPECT_EQ(platform.keysLeft(), 1u);

@@ -206,6 +206,20 @@ TEST_F(TicketTest, WithoutAGameThePressesCountAndNothingMatches) {
   EXPECT_FALSE(won());
 }
 
+// A hand-edited ball count above 65 offers values the tables cannot hold:
+// they are refused like the 0 of a game not yet set up, so six presses on
+// them ask nothing.
+TEST_F(TicketTest, AValueAboveTheTablesIsRefused) {
+  setGame(70, "NO");
+  platform.press(Key::Left);
+  for (int press = 0; press < 6; ++press) platform.press(Key::Down);
+  platform.pause();
+  platform.press(Key::Up);
+  ticketCheck(program);
+  EXPECT_EQ(snapshot(0).cell(6, 18).code, ' ');
+  EXPECT_EQ(rowText(snapshot(0), 20), std::string(80, ' '));
+}
+
 // Past the thirteenth number the slot lies beyond the screen: the press is
 // still taken, and nothing fails.
 TEST_F(TicketTest, NumbersBeyondTheLastSlotAreStillTaken) {

@@ -93,6 +93,14 @@ TEST(DrawmateTest, RefusesToRunWithoutATerminal) {
   EXPECT_EQ(result.output, "drawmate: needs an interactive terminal of at least 80x25\n");
 }
 
+// A player types once the title is up: keys typed before the program has
+// the terminal pass through its cooked modes (Enter becomes a line feed).
+void waitForTitle(TmuxTerminal& terminal) {
+  ASSERT_TRUE(terminal.waitFor([](const CapturedScreen& screen) {
+    return screen.rowText(1).find("DRAWMATE LOTTERY") != std::string::npos;
+  }));
+}
+
 class RoundTripTest : public TerminalTest, public ::testing::WithParamInterface<KeyScript> {};
 
 TEST_P(RoundTripTest, TheTerminalShowsTheHeadlessPicture) {
@@ -101,6 +109,7 @@ TEST_P(RoundTripTest, TheTerminalShowsTheHeadlessPicture) {
   TerminalRun run{kDrawmateBinary};
   if (GetParam().withHelpFile) run.files.push_back(kHelpFile);
   TmuxTerminal& terminal = start(run);
+  if (!GetParam().keys.empty()) waitForTitle(terminal);
   for (const ScriptKey& key : GetParam().keys) send(terminal, key);
   EXPECT_EQ(waitForPicture(terminal, headless.shown), "");
   const TmuxTerminal::CursorState cursor = terminal.cursor();
@@ -138,14 +147,6 @@ TEST_F(TerminalTest, TheProgramHandsTheTerminalBackAsItFoundIt) {
   EXPECT_EQ(terminal.exitStatus(), 0);
   EXPECT_EQ(terminal.modesAfter(), terminal.modesBefore());
   EXPECT_EQ(terminal.errorOutput(), "");
-}
-
-// A player types once the title is up: keys typed before the program has
-// the terminal pass through its cooked modes (Enter becomes a line feed).
-void waitForTitle(TmuxTerminal& terminal) {
-  ASSERT_TRUE(terminal.waitFor([](const CapturedScreen& screen) {
-    return screen.rowText(1).find("DRAWMATE LOTTERY") != std::string::npos;
-  }));
 }
 
 TEST_F(TerminalTest, TheMainMenuStaysOnTheScreenAfterXWithTheCursorBelowIt) {
