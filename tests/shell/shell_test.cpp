@@ -112,5 +112,14 @@ TEST_F(ShellTest, AMissingFileShowsItsCodeAtTheCursorUntilTheTitleClearsIt) {
   EXPECT_EQ(console.screen().cursor(), (Cursor{4, 1, false}));
 }
 
+TEST_F(ShellTest, AFailureWhileAFileIsOpenForWritingLeavesTheOldFileWhole) {
+  testing::writeFile("drawmate.dat", "old\r\n");
+  program.file.openOutput("drawmate.dat");
+  program.file.writeTextLine("half of a new file");
+  handleFailure(program, Failure(FailureCode::DeviceIoError));
+  EXPECT_FALSE(program.file.isOpen());
+  EXPECT_EQ(testing::readFile("drawmate.dat"), "old\r\n");
+}
+
 }  // namespace
 }  // namespace drawmate
