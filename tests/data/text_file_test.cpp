@@ -157,10 +157,16 @@ TEST(FileErrorTest, OperatingSystemErrorsBecomeFailureCodes) {
   for (const auto& c : cases) EXPECT_EQ(failureForError(c.error, c.action), c.code) << c.error;
 }
 
-TEST_F(TextFileTest, OnlyTheBytesBeforeTheEndMarkCountTowardsTheSizeLimit) {
+// Lines far beyond any size the program has use for cost nothing until they
+// are read, and nothing after an end mark is read at all.
+TEST_F(TextFileTest, AFileOfAnyLengthOpensAndReadsItsFirstLines) {
   const std::string huge(9 * 1024 * 1024, 'x');
-  writeFile("huge.txt", huge);
-  EXPECT_EQ(failureOf([&] { file.openInput("huge.txt"); }), FailureCode::PathFileAccessError);
+  writeFile("huge.txt", "first\r\nsecond\r\n" + huge);
+  file.openInput("huge.txt");
+  EXPECT_EQ(file.readLine(), "first");
+  EXPECT_EQ(file.readLine(), "second");
+  EXPECT_FALSE(file.atEndOfFile());
+  file.closeFile();
   writeFile("marked.txt", "kept\r\n\x1a" + huge);
   file.openInput("marked.txt");
   EXPECT_EQ(file.readLine(), "kept");
@@ -168,15 +174,18 @@ TEST_F(TextFileTest, OnlyTheBytesBeforeTheEndMarkCountTowardsTheSizeLimit) {
   file.closeFile();
 }
 
-TEST_F(TextFileTest, NamesMatchWithoutRegardToCaseAndAnExactMatchWins) {
+// Whichever spelling is asked for, the same file is found, so a load by one
+// and a save by another always meet.
+TEST_F(TextFileTest, NamesMatchWithoutRegardToCaseAndTheFirstInByteOrderWins) {
   struct {
     std::vector<std::string> present;
     std::string opened;
     std::string read;
   } cases[] = {
       {{"DrawMate.Dat"}, "DRAWMATE.DAT", "DrawMate.Dat"},
-      {{"DRAWMATE.DAT", "drawmate.dat"}, "drawmate.dat", "drawmate.dat"},
+      {{"DRAWMATE.DAT", "drawmate.dat"}, "drawmate.dat", "DRAWMATE.DAT"},
       {{"DRAWMATE.DAT", "drawmate.dat"}, "DRAWMATE.DAT", "DRAWMATE.DAT"},
+      {{"DrawMate.Dat", "drawmate.dat"}, "drawmate.dat", "DrawMate.Dat"},
       {{"drawMATE.dat", "Drawmate.dat"}, "DRAWMATE.DAT", "Drawmate.dat"},  // byte order
       {{"HELP.INS"}, "help.ins", "HELP.INS"},
   };
