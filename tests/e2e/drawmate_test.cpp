@@ -133,14 +133,6 @@ TEST_F(TerminalTest, TheProgramHandsTheTerminalBackAsItFoundIt) {
   EXPECT_EQ(terminal.errorOutput(), "");
 }
 
-// A player types once the title is up: keys typed before the program has
-// the terminal pass through its cooked modes (Enter becomes a line feed).
-void waitForTitle(TmuxTerminal& terminal) {
-  ASSERT_TRUE(terminal.waitFor([](const CapturedScreen& screen) {
-    return screen.rowText(1).find("DRAWMATE LOTTERY") != std::string::npos;
-  }));
-}
-
 TEST_F(TerminalTest, TheMainMenuStaysOnTheScreenAfterXWithTheCursorBelowIt) {
   const HeadlessRun headless = runHeadless({"Exit", {typed(" "), typed("x")}});
   ASSERT_FALSE(headless.waitedAfterTheScript);
