@@ -95,6 +95,23 @@ int descriptorShortage() {
   return 0;
 }
 
+// The terminal's description, looked at before ncursesw takes the terminal
+// (which, refused, would keep memory it can never give back). Every screen
+// is drawn by placing the cursor: a terminal that cannot would run them all
+// together on one line.
+void requireUsableTerminalType() {
+  int found = 0;
+  if (setupterm(nullptr, STDOUT_FILENO, &found) != OK) {
+    if (const int shortage = descriptorShortage()) failForTheSystem(shortage);
+    throw std::runtime_error("cannot use the terminal type " + terminalType());
+  }
+  const bool placesTheCursor = cursor_address != nullptr;
+  del_curterm(cur_term);
+  if (!placesTheCursor) {
+    throw std::runtime_error("the terminal type " + terminalType() + " cannot place the cursor");
+  }
+}
+
 }  // namespace
 
 TerminalSession::TerminalSession() {
@@ -102,6 +119,12 @@ TerminalSession::TerminalSession() {
   tcgetattr(STDIN_FILENO, &originalModes_);
   // Before ncursesw starts, so that it leaves these signals to us.
   if (!signals::install(originalModes_)) failForTheSystem(errno);
+  try {
+    requireUsableTerminalType();
+  } catch (...) {
+    signals::uninstall();
+    throw;
+  }
   screen_ = newterm(nullptr, stdout, stdin);
   if (screen_ == nullptr) {
     const int shortage = descriptorShortage();
@@ -110,12 +133,6 @@ TerminalSession::TerminalSession() {
     throw std::runtime_error("cannot use the terminal type " + terminalType());
   }
   set_term(screen_);
-  // Every screen is drawn by placing the cursor: a terminal that cannot
-  // would run them all together on one line.
-  if (cursor_address == nullptr) {
-    restore();
-    throw std::runtime_error("the terminal type " + terminalType() + " cannot place the cursor");
-  }
   // Keys are taken raw before the switch back to the normal screen, whose
   // clearing then removes whatever the terminal echoed of keys typed early.
   setUpKeysAndCursor();

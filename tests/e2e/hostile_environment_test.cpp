@@ -31,6 +31,10 @@ class RefusedTerminalTest : public TerminalTest,
                             public ::testing::WithParamInterface<RefusedRun> {};
 
 TEST_P(RefusedTerminalTest, EndsWithStatus1AndAMessageNamingTheReason) {
+#ifdef DRAWMATE_SANITIZED
+  // The sanitizers need free descriptors of their own to check the program.
+  if (!GetParam().launcher.empty()) GTEST_SKIP() << "no descriptors left for the sanitizers";
+#endif
   TerminalRun run{kDrawmateBinary, GetParam().terminalType};
   run.launcher = GetParam().launcher;
   TmuxTerminal& terminal = start(run);
