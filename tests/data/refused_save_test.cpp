@@ -67,6 +67,18 @@ void handTheFolderToTheOrdinaryUser() {
   ASSERT_EQ(chown(".", testing::kOrdinaryUser, testing::kOrdinaryUser), 0);
 }
 
+// What a run shows when it waits at the title screen.
+Screen titleScreen() {
+  testing::HeadlessPlatform platform;
+  Console console(platform);
+  Program program(console);
+  try {
+    runProgram(program);
+  } catch (const testing::ScriptExhausted&) {
+  }
+  return platform.shown();
+}
+
 struct RefusedCase {
   const char* name;
   Arrangement arrange;
@@ -88,6 +100,9 @@ class RefusedSaveTest : public testing::ProgramTest,
   // then a whole run through a confirmed setup. The exit status is the code,
   // plus kNotAtTheTitle when the run did not end at the title screen.
   int saveInChild() {
+    // Compared in the child, which may not be allowed to read the fixture.
+    const Screen title = titleScreen();
+    EXPECT_SCREEN(title, "title-screen");
     const auto attempt = [&] {
       int code = 0;
       try {
@@ -102,7 +117,7 @@ class RefusedSaveTest : public testing::ProgramTest,
         runProgram(program);
       } catch (const testing::ScriptExhausted&) {
       }
-      return code + (testing::matchesFixture(screen(), "title-screen") ? 0 : kNotAtTheTitle);
+      return code + (screen() == title ? 0 : kNotAtTheTitle);
     };
     return GetParam().asOrdinaryUser ? testing::runAsOrdinaryUser(attempt)
                                      : testing::runInChild(attempt);
