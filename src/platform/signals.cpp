@@ -16,9 +16,9 @@ namespace {
 // Every signal whose default would end the program, but for the crashes:
 // sent from outside, they are taken in the program's own flow, which puts the
 // terminal back on its way out. The real-time signals end it too.
-constexpr std::array kEndingSignals{SIGTERM, SIGHUP,  SIGINT,    SIGQUIT, SIGUSR1,
-                                    SIGUSR2, SIGALRM, SIGPIPE,   SIGXCPU, SIGVTALRM,
-                                    SIGPROF, SIGIO,   SIGPWR,    SIGSTKFLT};
+constexpr std::array kEndingSignals{SIGTERM, SIGHUP,  SIGINT,  SIGQUIT,  SIGUSR1,
+                                    SIGUSR2, SIGALRM, SIGPIPE, SIGXCPU,  SIGVTALRM,
+                                    SIGPROF, SIGIO,   SIGPWR,  SIGSTKFLT};
 // What the program's own fault raises: there is no going on after them.
 constexpr std::array kFatalSignals{SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS};
 constexpr std::size_t kMaxResetLength = 256;
