@@ -93,14 +93,6 @@ TEST(DrawmateTest, RefusesToRunWithoutATerminal) {
   EXPECT_EQ(result.output, "drawmate: needs an interactive terminal of at least 80x25\n");
 }
 
-// A player types once the title is up: keys typed before the program has
-// the terminal pass through its cooked modes (Enter becomes a line feed).
-void waitForTitle(TmuxTerminal& terminal) {
-  ASSERT_TRUE(terminal.waitFor([](const CapturedScreen& screen) {
-    return screen.rowText(1).find("DRAWMATE LOTTERY") != std::string::npos;
-  }));
-}
-
 class RoundTripTest : public TerminalTest, public ::testing::WithParamInterface<KeyScript> {};
 
 TEST_P(RoundTripTest, TheTerminalShowsTheHeadlessPicture) {
