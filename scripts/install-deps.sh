@@ -4,8 +4,10 @@
 # asked for a password. Usage: install-deps.sh build|test
 set -euo pipefail
 
-build_packages=(cmake ninja-build g++ make libncurses-dev)
-test_packages=(googletest libgtest-dev tmux)
+build_packages=(cmake ninja-build g++ make libncurses-dev libcups2-dev libasound2-dev)
+# The printing tests run a private print server; the sound tests point
+# ALSA's default device at a file.
+test_packages=(googletest libgtest-dev tmux cups-daemon cups-client alsa-utils)
 
 wanted=("${build_packages[@]}")
 if [ "${1:-build}" = test ]; then

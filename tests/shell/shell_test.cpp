@@ -112,5 +112,15 @@ TEST_F(ShellTest, AMissingFileShowsItsCodeAtTheCursorUntilTheTitleClearsIt) {
   EXPECT_EQ(console.screen().cursor(), (Cursor{4, 1, false}));
 }
 
+TEST_F(ShellTest, AFailureDropsTheUnfinishedPrintoutAndShowsNothing) {
+  console.printerText("HALF A PRINTOUT");
+  const Screen before = console.screen();
+  handleFailure(program, Failure(FailureCode::IllegalFunctionCall));
+  EXPECT_EQ(testing::screenText(console.screen()), testing::screenText(before));
+  console.printerText("NEXT");
+  console.finishPrintout();
+  EXPECT_EQ(platform.printJobs(), std::vector<std::string>{"NEXT"});
+}
+
 }  // namespace
 }  // namespace drawmate
