@@ -28,6 +28,9 @@ struct TerminalRun {
   bool withoutLocale = false;
   // Files copied into the working directory before the program starts.
   std::vector<std::string> files = {};
+  // Changes to the program's environment: "NAME=value" sets a variable,
+  // a bare "NAME" removes it.
+  std::vector<std::string> environment = {};
 };
 
 class TmuxTerminal {
