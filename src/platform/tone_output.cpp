@@ -3,8 +3,11 @@
 // and sleeps while there is nothing to sound.
 #include "platform/tone_output.h"
 
+#include <pthread.h>
+
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <cstdint>
 #include <numbers>
 #include <vector>
@@ -41,13 +44,27 @@ long framesOf(int frequency, std::chrono::microseconds duration, int rate) {
   return std::lround(static_cast<double>(duration.count()) * rate / 1e6);
 }
 
+// The writer takes none of the signals that the program waits for, so that
+// they keep interrupting the program's own waits; a crash of its own still
+// reaches it.
+std::thread threadWithoutSignals(void (ToneOutput::*body)(), ToneOutput* output) {
+  sigset_t all;
+  sigset_t before;
+  sigfillset(&all);
+  for (int crash : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) sigdelset(&all, crash);
+  pthread_sigmask(SIG_BLOCK, &all, &before);
+  std::thread thread(body, output);
+  pthread_sigmask(SIG_SETMASK, &before, nullptr);
+  return thread;
+}
+
 }  // namespace
 
 void ToneOutput::start(int frequency, std::chrono::microseconds duration) {
   std::lock_guard lock(mutex_);
   if (finishing_) return;
   next_ = Tone{frequency, duration};
-  if (!writer_.joinable()) writer_ = std::thread(&ToneOutput::writeTones, this);
+  if (!writer_.joinable()) writer_ = threadWithoutSignals(&ToneOutput::writeTones, this);
   wake_.notify_one();
 }
 

@@ -8,8 +8,8 @@
 #include <stdlib.h>
 
 #include <cmath>
+#include <csignal>
 #include <cstdint>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <numbers>
@@ -139,8 +139,9 @@ class TonesTest : public TerminalTest {
   }
 
   // Runs the probe with this default device, plays the tune, and ends the
-  // probe once the tune is over; returns how long the calls took.
-  int playTheTune(const std::string& defaultDevice) {
+  // probe once the tune is over (with Ctrl+C, or with SIGTERM); returns how
+  // long the calls took.
+  int playTheTune(const std::string& defaultDevice, bool endBySignal = false) {
     std::ofstream(folder_ / "config/alsa/asoundrc") << "pcm.!default {\n" << defaultDevice << "}\n";
     TmuxTerminal& terminal =
         start({kProbeBinary, "tmux-256color", false, {},
@@ -152,19 +153,28 @@ class TonesTest : public TerminalTest {
     EXPECT_TRUE(terminal.waitFor([&](const CapturedScreen& s) { return (took = tonesTook(s)) >= 0; }))
         << terminal.capture().rowText(kEchoRow);
     std::this_thread::sleep_for(std::chrono::milliseconds(400));
-    terminal.sendKeys({"C-c"});
-    EXPECT_EQ(terminal.exitStatus(), 0);
+    if (endBySignal) {
+      kill(terminal.programPid(), SIGTERM);
+      EXPECT_EQ(terminal.exitStatus(), 128 + SIGTERM);
+    } else {
+      terminal.sendKeys({"C-c"});
+      EXPECT_EQ(terminal.exitStatus(), 0);
+    }
     EXPECT_EQ(terminal.errorOutput(), "") << "ALSA's messages reach the terminal";
     return took;
   }
+
+  std::string fileDevice() const {
+    return "  type file\n  slave.pcm \"null\"\n  file \"" + recordingPath() + "\"\n  format \"wav\"\n";
+  }
+  std::string recordingPath() const { return (folder_ / "tones.wav").string(); }
 
   fs::path folder_;
 };
 
 TEST_F(TonesTest, TheTuneReachesTheDeviceAsThreeTonesOfTwoTicksInOrder) {
-  const std::string file = (folder_ / "tones.wav").string();
-  const int took = playTheTune("  type file\n  slave.pcm \"null\"\n  file \"" + file +
-                               "\"\n  format \"wav\"\n");
+  const std::string file = recordingPath();
+  const int took = playTheTune(fileDevice());
   EXPECT_GE(took, 219);
   EXPECT_LT(took, 300);
 
@@ -188,6 +198,14 @@ TEST_F(TonesTest, TheTuneReachesTheDeviceAsThreeTonesOfTwoTicksInOrder) {
     const std::int16_t* start = &recording.samples[i * toneLength + (toneLength - middle) / 2];
     EXPECT_NEAR(strongestFrequency(start, middle, recording.rate), kProbeTones[i], 2);
   }
+}
+
+TEST_F(TonesTest, AnEndingSignalStillPlaysOutWhatTheDeviceHolds) {
+  playTheTune(fileDevice(), true);
+  const Recording recording = readWav(recordingPath());
+  ASSERT_GT(recording.rate, 0) << "not a 16-bit WAV file";
+  EXPECT_NEAR(static_cast<double>(recording.samples.size()) / recording.rate, 3 * kTwoTicksSeconds,
+              0.002);
 }
 
 TEST_F(TonesTest, WithoutADeviceTheTonesAreSilentAndKeepTheirTiming) {
