@@ -4,13 +4,15 @@
 # asked for a password. Usage: install-deps.sh build|test|package
 set -euo pipefail
 
-build_packages=(cmake ninja-build g++ make libncurses-dev)
+build_packages=(cmake ninja-build g++ make libncurses-dev libcups2-dev libasound2-dev)
 # CPack finds the binaries with file(1) and their dependencies with
 # dpkg-shlibdeps, which is in dpkg-dev.
 package_packages=(dpkg-dev file)
-# The install tests read the manual page with groff and man and check the
-# package with lintian.
-test_packages=(googletest libgtest-dev tmux groff-base man-db lintian "${package_packages[@]}")
+# The printing tests run a private print server; the sound tests point
+# ALSA's default device at a file. The install tests read the manual page
+# with groff and man and check the package with lintian.
+test_packages=(googletest libgtest-dev tmux cups-daemon cups-client alsa-utils
+  groff-base man-db lintian "${package_packages[@]}")
 
 wanted=("${build_packages[@]}")
 case "${1:-build}" in

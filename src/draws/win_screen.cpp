@@ -58,13 +58,13 @@ void drawMatches(Console& console, const TicketResult& result, int countLines, b
 }
 
 // Each tone waits for the one before; the pause between repetitions is
-// none, since the next tone waits in any case. The last call only waits
-// for the last tone to end and then stops the sound.
+// none, since the next tone waits in any case. The screen stands until the
+// last tone has ended.
 void playWinTune(Console& console) {
   for (int repetition = 0; repetition < kWinTuneRepetitions; ++repetition) {
     for (int frequency : {300, 600, 900}) console.playTone(frequency, kWinTuneTicks);
   }
-  console.playTone(0, 0);
+  console.waitForToneEnd();
 }
 
 }  // namespace

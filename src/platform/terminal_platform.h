@@ -4,6 +4,7 @@
 // An ending signal (SIGTERM, SIGHUP, SIGINT) turns the next wait, poll or
 // pause into the program's exit with status 128 + signal; a change of the
 // window's size is followed at once by a repaint of the last screen shown.
+// Printouts go to the print service, tones to the sound device.
 #pragma once
 
 #include <deque>
@@ -12,6 +13,7 @@
 #include "console/platform.h"
 #include "platform/cell_renderer.h"
 #include "platform/key_decoder.h"
+#include "platform/tone_output.h"
 
 namespace drawmate {
 
@@ -44,6 +46,8 @@ class TerminalPlatform : public Platform {
   ExtendedKeyMap extendedKeys_;
   std::deque<KeyEvent> keys_;
   std::optional<Screen> shown_;
+  // Drained and closed when the platform goes, on every way out.
+  ToneOutput tones_;
 };
 
 }  // namespace drawmate

@@ -88,8 +88,17 @@ void TmuxTerminal::writeScript(const TerminalRun& run) {
   std::ofstream script(directory_ + "/run.sh");
   script << "cd " << quoted(directory_) << "\n"
          << "stty -g > modes-before\n"
-         << (run.withoutLocale ? "unset LANG LC_ALL LC_CTYPE\n" : "")
-         << "TERM=" << quoted(run.terminalType) << " " << launcher << quoted(programPath_)
+         << (run.withoutLocale ? "unset LANG LC_ALL LC_CTYPE\n" : "");
+  for (const std::string& change : run.environment) {
+    const std::size_t equals = change.find('=');
+    if (equals == std::string::npos) {
+      script << "unset " << change << "\n";
+    } else {
+      script << "export " << change.substr(0, equals) << "=" << quoted(change.substr(equals + 1))
+             << "\n";
+    }
+  }
+  script << "TERM=" << quoted(run.terminalType) << " " << launcher << quoted(programPath_)
          << " 2> stderr\n"
          << "echo $? > status.part\n"
          << "stty -g > modes-after\n"

@@ -31,6 +31,9 @@ struct TerminalRun {
   // A command that runs the program, put before it ("prlimit", "--fsize=100",
   // "--"); it must end by executing the program.
   std::vector<std::string> launcher = {};
+  // Changes to the program's environment: "NAME=value" sets a variable,
+  // a bare "NAME" removes it.
+  std::vector<std::string> environment = {};
 };
 
 class TmuxTerminal {

@@ -121,5 +121,15 @@ TEST_F(ShellTest, AFailureWhileAFileIsOpenForWritingLeavesTheOldFileWhole) {
   EXPECT_EQ(testing::readFile("drawmate.dat"), "old\r\n");
 }
 
+TEST_F(ShellTest, AFailureDropsTheUnfinishedPrintoutAndShowsNothing) {
+  console.printerText("HALF A PRINTOUT");
+  const Screen before = console.screen();
+  handleFailure(program, Failure(FailureCode::IllegalFunctionCall));
+  EXPECT_EQ(testing::screenText(console.screen()), testing::screenText(before));
+  console.printerText("NEXT");
+  console.finishPrintout();
+  EXPECT_EQ(platform.printJobs(), std::vector<std::string>{"NEXT"});
+}
+
 }  // namespace
 }  // namespace drawmate
