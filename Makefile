@@ -1,5 +1,8 @@
-# The two commands of the README. Each installs what it needs, then drives CMake.
-.PHONY: run test build build-sanitize clean
+# The commands of the README. Each installs what it needs, then drives CMake.
+# install and uninstall honour PREFIX and DESTDIR as GNU programs do.
+.PHONY: run test build build-sanitize clean install uninstall package
+
+PREFIX ?= /usr/local
 
 run: build
 	./build/drawmate
@@ -17,6 +20,18 @@ build:
 	./scripts/install-deps.sh build
 	cmake --preset default -DDRAWMATE_TESTS=OFF
 	cmake --build --preset default --target drawmate
+
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install build --prefix "$(PREFIX)"
+
+uninstall: build
+	DESTDIR="$(DESTDIR)" ./scripts/uninstall.sh build "$(PREFIX)"
+
+# The package lands in this folder, ready for `apt install ./drawmate_*.deb`.
+package: build
+	./scripts/install-deps.sh package
+	cpack --config build/CPackConfig.cmake -B build/package
+	mv build/package/drawmate_*.deb .
 
 clean:
 	rm -rf build build-sanitize

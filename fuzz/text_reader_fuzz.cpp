@@ -1,18 +1,21 @@
 // Feeds any bytes at all to the reading rules of the text file channel and
 // to the form names are saved in. The input chooses its own reads: its first
 // byte says how many of the next bytes are a script of reads (number item,
-// text item, line, end test, in turn by byte value), and the rest is the
-// file. Whatever the bytes, every read ends at the end of what it holds,
+// text item, line, end test, in turn by byte value; the byte modulo 16) and
+// in what size of pieces the file reaches the reader (the byte divided by
+// 16, plus one), and the rest is the file. Whatever the bytes, every read ends at the end of what it holds,
 // consumes at least one byte or fails with "Input past end of file" at the
 // end, and a saved name never shifts the line after it.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "console/failure.h"
+#include "data/byte_source.h"
 #include "data/saved_text.h"
 #include "data/text_reader.h"
 
@@ -50,10 +53,10 @@ void readOnce(TextReader& reader, unsigned char choice) {
 
 bool isEndTest(unsigned char choice) { return choice % 4 == 3; }
 
-void checkReads(std::string_view script, const std::string& file) {
+void checkReads(std::string_view script, const std::string& file, std::size_t pieceSize) {
   // A script of end tests alone would never come to the end.
   if (std::all_of(script.begin(), script.end(), isEndTest)) script = {};
-  TextReader reader(file);
+  TextReader reader(std::make_unique<MemorySource>(file, pieceSize));
   // Each read consumes a byte, so more reads than bytes must find the end.
   for (std::size_t step = 0, reads = 0; reads <= file.size() + 1; ++step) {
     const unsigned char choice = script.empty() ? step % 3 : script[step % script.size()];
@@ -92,10 +95,12 @@ void checkSavedName(const std::string& name) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   const std::string_view input(reinterpret_cast<const char*>(data), size);
-  const std::size_t scriptLength = std::min<std::size_t>(
-      {static_cast<unsigned char>(input[0]) % (drawmate::kLongestScript + 1), size - 1});
+  const auto first = static_cast<unsigned char>(input[0]);
+  const std::size_t scriptLength =
+      std::min<std::size_t>({first % (drawmate::kLongestScript + 1), size - 1});
+  const std::size_t pieceSize = first / (drawmate::kLongestScript + 1) + 1;
   const std::string file(input.substr(1 + scriptLength));
-  drawmate::checkReads(input.substr(1, scriptLength), file);
+  drawmate::checkReads(input.substr(1, scriptLength), file, pieceSize);
   drawmate::checkSavedName(file);
   return 0;
 }

@@ -1,16 +1,24 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and testing DrawMate need, but
 # only those that are missing, so that a machine that has them all is never
-# asked for a password. Usage: install-deps.sh build|test
+# asked for a password. Usage: install-deps.sh build|test|package
 set -euo pipefail
 
-build_packages=(cmake ninja-build g++ make libncurses-dev)
-test_packages=(googletest libgtest-dev tmux)
+build_packages=(cmake ninja-build g++ make libncurses-dev libcups2-dev libasound2-dev)
+# CPack finds the binaries with file(1) and their dependencies with
+# dpkg-shlibdeps, which is in dpkg-dev.
+package_packages=(dpkg-dev file)
+# The printing tests run a private print server; the sound tests point
+# ALSA's default device at a file. The install tests read the manual page
+# with groff and man and check the package with lintian.
+test_packages=(googletest libgtest-dev tmux cups-daemon cups-client alsa-utils
+  groff-base man-db lintian "${package_packages[@]}")
 
 wanted=("${build_packages[@]}")
-if [ "${1:-build}" = test ]; then
-  wanted+=("${test_packages[@]}")
-fi
+case "${1:-build}" in
+  test) wanted+=("${test_packages[@]}") ;;
+  package) wanted+=("${package_packages[@]}") ;;
+esac
 
 missing=()
 for package in "${wanted[@]}"; do

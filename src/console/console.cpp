@@ -136,6 +136,11 @@ void Console::playTone(int frequency, float ticks) {
   speaker_.playTone(frequency, ticks);
 }
 
+void Console::waitForToneEnd() {
+  present();
+  speaker_.waitUntilQuiet();
+}
+
 void Console::exitProgram() {
   present();
   throw ProgramExit{0};

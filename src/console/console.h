@@ -74,8 +74,12 @@ class Console {
   void discardPrintout() { printer_.take(); }
 
   // Waits until the tone before has ended, starts this one and returns while
-  // it sounds. Ticks of 1/18.2 s; 0 stops the sound, negative fails with 5.
+  // it sounds. Ticks of 1/18.2 s; 0 stops the sound at once, negative fails
+  // with 5.
   void playTone(int frequency, float ticks);
+  // Waits until the tone started last has ended: for a screen that must
+  // stand while its tune plays out.
+  void waitForToneEnd();
 
   [[noreturn]] void exitProgram();
 

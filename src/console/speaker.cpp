@@ -25,15 +25,21 @@ std::chrono::microseconds durationOf(float ticks) {
 void Speaker::playTone(int frequency, float ticks) {
   if (!(ticks >= 0)) fail(FailureCode::IllegalFunctionCall);
   const std::chrono::microseconds now = platform_.monotonicNow();
-  if (now < toneEnds_) platform_.sleepFor(toneEnds_ - now);
+  // Waiting for the tone to end first would leave nothing to stop.
   if (ticks == 0) {
     platform_.stopTone();
-    toneEnds_ = platform_.monotonicNow();
+    toneEnds_ = now;
     return;
   }
+  waitUntilQuiet();
   const std::chrono::microseconds duration = durationOf(ticks);
   platform_.startTone(frequency, duration);
   toneEnds_ = std::max(toneEnds_, now) + duration;
+}
+
+void Speaker::waitUntilQuiet() {
+  const std::chrono::microseconds now = platform_.monotonicNow();
+  if (now < toneEnds_) platform_.sleepFor(toneEnds_ - now);
 }
 
 }  // namespace drawmate

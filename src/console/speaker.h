@@ -18,8 +18,11 @@ class Speaker {
   explicit Speaker(Platform& platform) : platform_(platform) {}
 
   // Waits (blocking) until the tone before has ended, then starts this one
-  // and returns. 0 ticks stops the sound; negative ticks fail with code 5.
+  // and returns. 0 ticks stops the sound at once, without waiting; negative
+  // ticks fail with code 5.
   void playTone(int frequency, float ticks);
+  // Waits (blocking) until the tone started last has ended.
+  void waitUntilQuiet();
 
  private:
   Platform& platform_;

@@ -1,5 +1,7 @@
 // The directory is listed afresh on every open: the files are few and the
-// player may rename them between two opens.
+// player may rename them between two opens. The spelling a name is asked
+// for by plays no part in the choice, so that a load by one spelling and a
+// save by another always meet in the same file.
 #include "data/file_names.h"
 
 #include <dirent.h>
@@ -33,7 +35,6 @@ std::string resolveFileName(const std::string& name) {
   std::optional<std::string> match;
   while (const dirent* entry = readdir(directory.get())) {
     const std::string candidate = entry->d_name;
-    if (candidate == base) return name;
     if (upperCase(candidate) == wanted && (!match || candidate < *match)) match = candidate;
   }
   return match ? folder + *match : name;

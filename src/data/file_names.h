@@ -7,11 +7,11 @@
 
 namespace drawmate {
 
-// The name of the existing file that name means: an entry whose name is
-// exactly name wins, else the first, in byte order, that differs only in the
-// case of a-z. With no such entry the name comes back as given, so a file
-// that is created gets the program's own spelling. A folder part that does
-// not exist fails with "Path not found".
+// The name of the existing file that name means: of the entries whose names
+// differ from it only in the case of a-z (itself included), the first in byte
+// order, whichever spelling was asked for. With no such entry the name
+// comes back as given, so a file that is created gets the program's own
+// spelling. A folder part that does not exist fails with "Path not found".
 std::string resolveFileName(const std::string& name);
 
 }  // namespace drawmate

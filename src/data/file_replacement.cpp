@@ -1,8 +1,10 @@
 // A data file reached through a symbolic link is replaced where the link
-// points, so the link survives the save. The temporary name carries the
-// process id and a number that grows until the name is free, and the file is
-// created exclusively, so no two saves can ever share one; a save killed half-way leaves only such a hidden
-// temporary file behind, never a short data file.
+// points, so the link survives the save; but only a plain file is ever
+// replaced, so a link to a device or a pipe can never turn it into a file.
+// The temporary name carries the process id and a number that grows until
+// the name is free, and the file is created exclusively, so no two saves can
+// ever share one; a save killed half-way leaves only such a hidden temporary
+// file behind, never a short data file.
 #include "data/file_replacement.h"
 
 #include <fcntl.h>
@@ -26,13 +28,31 @@ struct FreeDeleter {
   void operator()(char* pointer) const { std::free(pointer); }
 };
 
-// The file that a save of path really replaces: a link's destination when
-// path is a link to an existing file, else path itself.
+// The file that a save of path really replaces: where its links lead, or
+// path itself when nothing is there yet. A name that leads to anything but a
+// plain file (a folder, a device, a pipe, or nowhere: a broken link) is
+// refused before anything is written.
 std::string replacedFile(const std::string& path) {
-  struct stat status {};
-  if (lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return path;
-  std::unique_ptr<char, FreeDeleter> real(realpath(path.c_str(), nullptr));
-  return real ? std::string(real.get()) : path;
+  struct stat entry {};
+  if (lstat(path.c_str(), &entry) != 0) {
+    if (errno == ENOENT) return path;
+    failWithErrno(FileAction::Other);
+  }
+  struct stat destination {};
+  if (stat(path.c_str(), &destination) != 0 || !S_ISREG(destination.st_mode)) {
+    fail(FailureCode::PathFileAccessError);
+  }
+  if (!S_ISLNK(entry.st_mode)) return path;
+  const std::unique_ptr<char, FreeDeleter> real(realpath(path.c_str(), nullptr));
+  if (!real) failWithErrno(FileAction::Other);
+  return real.get();
+}
+
+// Renaming over a file needs only the right to write to its folder; the
+// file's own protection is honoured here, as opening it for writing would.
+void requireWritable(const std::string& target) {
+  if (faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) == 0 || errno == ENOENT) return;
+  failWithErrno(FileAction::Other);
 }
 
 std::string folderOf(const std::string& path) {
@@ -75,6 +95,7 @@ bool syncFolder(const std::string& folder) {
 
 FileReplacement::FileReplacement(const std::string& path)
     : target_(replacedFile(path)), folder_(folderOf(target_)) {
+  requireWritable(target_);
   for (int attempt = 0; attempt < kCreationAttempts && descriptor_ < 0; ++attempt) {
     temporary_ = temporaryName(folder_, attempt);
     descriptor_ = open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -100,11 +121,19 @@ void FileReplacement::abandonAndFail(int error) {
   fail(failureForError(error, FileAction::Other));
 }
 
-void FileReplacement::commit(std::string_view content) {
+// The owner first: a change of owner clears the set-id bits that the mode
+// then puts back.
+void FileReplacement::takeOverOwnerAndMode() {
   struct stat old {};
-  if (stat(target_.c_str(), &old) == 0 && fchmod(descriptor_, old.st_mode & 07777) != 0) {
-    abandonAndFail(errno);
+  if (stat(target_.c_str(), &old) != 0) return;  // a new file
+  if (fchown(descriptor_, old.st_uid, old.st_gid) != 0) {
+    [[maybe_unused]] const int groupOnly = fchown(descriptor_, static_cast<uid_t>(-1), old.st_gid);
   }
+  if (fchmod(descriptor_, old.st_mode & 07777) != 0) abandonAndFail(errno);
+}
+
+void FileReplacement::commit(std::string_view content) {
+  takeOverOwnerAndMode();
   if (!writeAll(descriptor_, content) || fsync(descriptor_) != 0) abandonAndFail(errno);
   const int descriptor = std::exchange(descriptor_, -1);
   if (close(descriptor) != 0) abandonAndFail(errno);

@@ -2,7 +2,9 @@
 // (a full disk, a killed process, a power cut), the file holds either its
 // old content or the new one, whole. The new content goes into a fresh
 // temporary file beside the old one, reaches the disk, takes over the old
-// file's permission bits and is then renamed over it in one step.
+// file's owner (where the program may give it) and permission bits, and is
+// then renamed over it in one step. Only a plain file that the program may
+// write to is replaced.
 #pragma once
 
 #include <string>
@@ -12,7 +14,10 @@ namespace drawmate {
 
 class FileReplacement {
  public:
-  // Creates the temporary file; a refusal fails with the code of the error.
+  // Creates the temporary file. A name that leads to anything but a plain
+  // file fails with "Path/File access error", a file the program may not
+  // write to with "Permission denied", any other refusal with the code of
+  // the error; nothing is created then.
   explicit FileReplacement(const std::string& path);
   // An uncommitted replacement is abandoned: the old file is never touched.
   ~FileReplacement();
@@ -24,6 +29,7 @@ class FileReplacement {
   void commit(std::string_view content);
 
  private:
+  void takeOverOwnerAndMode();
   [[noreturn]] void abandonAndFail(int error);
   void abandon();
 

@@ -1,7 +1,7 @@
 // The Program record holds everything that lives for the whole run: the
 // console, the one file channel, the lottery data, this week's winning
-// numbers and the help viewer's last key. Every screen gets it by
-// reference; there are no globals.
+// numbers, the help viewer's last key and where the program itself lies.
+// Every screen gets it by reference; there are no globals.
 #pragma once
 
 #include <string>
@@ -25,6 +25,9 @@ struct Program {
   float bonusNumber = 0;
   // The key that last left a help page; it outlives each visit.
   std::string helpKey;
+  // The folder of the executable, filled in at start-up (empty when it is
+  // not known): the help file installed beside the program lies under it.
+  std::string programDirectory;
 };
 
 }  // namespace drawmate

@@ -1,10 +1,9 @@
-// An input file is read whole at the open, up to its end mark, and the
-// reading rules work on the bytes in memory; the files are small. A file
-// beyond any size the program has use for is refused at the open rather
-// than read, and so is anything that is not a plain file (a folder, a pipe
-// that would keep the program waiting). Output is kept in memory until
-// closeFile, so that the file is replaced in one step and a failure part-way
-// can never leave it short.
+// An input file is read as far as the reads go, a piece at a time, so a
+// file of any length opens at once and costs no more memory than a piece.
+// Anything that is not a plain file (a folder, a pipe that would keep the
+// program waiting, a device) is refused at the open. Output is kept in
+// memory until closeFile, so that the file is replaced in one step and a
+// failure part-way can never leave it short.
 #include "data/text_file.h"
 
 #include <fcntl.h>
@@ -22,49 +21,35 @@
 namespace drawmate {
 namespace {
 
-constexpr std::size_t kLargestFile = 8 * 1024 * 1024;
-constexpr std::size_t kReadChunk = 64 * 1024;
-
-class Descriptor {
+// The open file behind a reader; closed when the reader lets it go.
+class FileSource : public ByteSource {
  public:
-  explicit Descriptor(int descriptor) : descriptor_(descriptor) {}
-  ~Descriptor() {
-    if (descriptor_ >= 0) close(descriptor_);
+  explicit FileSource(int descriptor) : descriptor_(descriptor) {}
+  ~FileSource() override { close(descriptor_); }
+  FileSource(const FileSource&) = delete;
+  FileSource& operator=(const FileSource&) = delete;
+
+  std::size_t read(char* into, std::size_t room) override {
+    ssize_t got;
+    do {
+      got = ::read(descriptor_, into, room);
+    } while (got < 0 && errno == EINTR);
+    if (got < 0) failWithErrno(FileAction::Other);
+    return static_cast<std::size_t>(got);
   }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  int get() const { return descriptor_; }
 
  private:
   int descriptor_;
 };
 
-// Appends the next chunk; false at the end of the file.
-bool readChunk(const Descriptor& file, std::string& bytes) {
-  const std::size_t had = bytes.size();
-  bytes.resize(had + kReadChunk);
-  ssize_t got;
-  do {
-    got = read(file.get(), bytes.data() + had, kReadChunk);
-  } while (got < 0 && errno == EINTR);
-  if (got < 0) failWithErrno(FileAction::Other);
-  bytes.resize(had + static_cast<std::size_t>(got));
-  return got > 0;
-}
-
-// The bytes of the file before its end mark; nothing after the mark is read.
-std::string readFileBytes(const std::string& path) {
-  const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-  if (file.get() < 0) failWithErrno(FileAction::OpenForInput);
+std::unique_ptr<ByteSource> openPlainFile(const std::string& path) {
+  const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (descriptor < 0) failWithErrno(FileAction::OpenForInput);
+  auto source = std::make_unique<FileSource>(descriptor);
   struct stat status {};
-  if (fstat(file.get(), &status) != 0) failWithErrno(FileAction::Other);
+  if (fstat(descriptor, &status) != 0) failWithErrno(FileAction::Other);
   if (!S_ISREG(status.st_mode)) fail(FailureCode::PathFileAccessError);
-  std::string bytes;
-  for (std::size_t had = 0; readChunk(file, bytes); had = bytes.size()) {
-    if (bytes.find(kEndOfFileMark, had) != std::string::npos) break;
-    if (bytes.size() > kLargestFile) fail(FailureCode::PathFileAccessError);
-  }
-  return bytes;
+  return source;
 }
 
 }  // namespace
@@ -74,7 +59,7 @@ TextFile::~TextFile() { discardOutput(); }
 
 void TextFile::openInput(const std::string& name) {
   closeFile();
-  reader_ = TextReader(readFileBytes(resolveFileName(name)));
+  reader_ = TextReader(openPlainFile(resolveFileName(name)));
   mode_ = Mode::Input;
 }
 

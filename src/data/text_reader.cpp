@@ -7,30 +7,56 @@
 #include "console/number_reader.h"
 
 namespace drawmate {
+namespace {
 
-TextReader::TextReader(std::string bytes) : bytes_(std::move(bytes)) {
-  const std::size_t mark = bytes_.find(kEndOfFileMark);
-  if (mark != std::string::npos) bytes_.resize(mark);
+constexpr std::size_t kPieceSize = 64 * 1024;
+
+}  // namespace
+
+TextReader::TextReader(std::string bytes)
+    : TextReader(std::make_unique<MemorySource>(std::move(bytes))) {}
+
+TextReader::TextReader(std::unique_ptr<ByteSource> source) : source_(std::move(source)) {}
+
+bool TextReader::atEnd() { return next_ >= piece_.size() && !takeNextPiece(); }
+
+// The source is let go at its end or at the end mark, so that nothing after
+// either is ever asked for.
+bool TextReader::takeNextPiece() {
+  if (!source_) return false;
+  taken_ += piece_.size();
+  next_ = 0;
+  piece_.resize(kPieceSize);
+  try {
+    piece_.resize(source_->read(piece_.data(), piece_.size()));
+  } catch (...) {
+    piece_.clear();
+    throw;
+  }
+  const std::size_t mark = piece_.find(kEndOfFileMark);
+  if (mark != std::string::npos) piece_.resize(mark);
+  if (mark != std::string::npos || piece_.empty()) source_.reset();
+  return !piece_.empty();
 }
 
-void TextReader::failAtEnd() const {
+void TextReader::failAtEnd() {
   if (atEnd()) fail(FailureCode::InputPastEndOfFile);
 }
 
 void TextReader::skipBlanks() {
-  while (peek() == ' ') ++position_;
+  while (peek() == ' ') take();
 }
 
 void TextReader::consumeLineEnd() {
   if (peek() != '\r') return;
-  ++position_;
-  if (peek() == '\n') ++position_;
+  take();
+  if (peek() == '\n') take();
 }
 
 void TextReader::consumeSeparator() {
   skipBlanks();
   if (peek() == ',') {
-    ++position_;
+    take();
   } else {
     consumeLineEnd();
   }
@@ -39,32 +65,31 @@ void TextReader::consumeSeparator() {
 float TextReader::readNumberItem() {
   skipBlanks();
   failAtEnd();
-  const std::size_t start = position_;
-  while (!atEnd() && peek() != ' ' && peek() != ',' && peek() != '\r') ++position_;
-  const float value =
-      readNumber(std::string_view(bytes_).substr(start, position_ - start)).value;
+  std::string item;
+  while (!atEnd() && peek() != ' ' && peek() != ',' && peek() != '\r') item += take();
+  const float value = readNumber(item).value;
   consumeSeparator();
   return value;
 }
 
 std::string TextReader::readQuotedText() {
-  ++position_;  // the opening quote
-  const std::size_t start = position_;
-  while (!atEnd() && peek() != '"') ++position_;
-  std::string text = bytes_.substr(start, position_ - start);
-  if (!atEnd()) ++position_;  // the closing quote
+  take();  // the opening quote
+  std::string text;
+  while (!atEnd() && peek() != '"') text += take();
+  take();  // the closing quote, when there is one
   consumeSeparator();
   return text;
 }
 
 std::string TextReader::readPlainText() {
   std::string text;
-  for (; !atEnd() && peek() != ',' && peek() != '\r'; ++position_) {
-    if (peek() != '\n') text += peek();
+  while (!atEnd() && peek() != ',' && peek() != '\r') {
+    const char c = take();
+    if (c != '\n') text += c;
   }
   text.erase(text.find_last_not_of(' ') + 1);
   if (peek() == ',') {
-    ++position_;
+    take();
   } else {
     consumeLineEnd();
   }
@@ -79,9 +104,8 @@ std::string TextReader::readTextItem() {
 
 std::string TextReader::readLine() {
   failAtEnd();
-  const std::size_t start = position_;
-  while (!atEnd() && peek() != '\r') ++position_;
-  std::string line = bytes_.substr(start, position_ - start);
+  std::string line;
+  while (!atEnd() && peek() != '\r') line += take();
   consumeLineEnd();
   return line;
 }

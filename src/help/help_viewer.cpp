@@ -2,8 +2,14 @@
 // key is pressed; Esc ends the listing. The key that last left a prompt is
 // kept for the whole run, so an Esc that closes one visit makes the next
 // visit list nothing at all.
+//
+// The help file in the current directory is the player's own and comes
+// first; without one, the copy installed beside the program is listed, so
+// that the program can be started from any folder. Only when neither is
+// there does the missing file fail as it always has.
 #include "help/help_viewer.h"
 
+#include "console/failure.h"
 #include "console/text.h"
 
 namespace drawmate {
@@ -11,6 +17,32 @@ namespace {
 
 constexpr int kLinesPerPage = 21;
 constexpr const char* kEsc = "\x1b";
+// Where an install puts the help file, seen from the executable's folder.
+constexpr const char* kInstalledHelpFolder = "/../share/drawmate/";
+
+bool isMissing(const Failure& failure) {
+  return failure.code() == FailureCode::FileNotFound || failure.code() == FailureCode::PathNotFound;
+}
+
+// A missing installed copy reports the help file in the current directory
+// as missing, since that is the one the player would put there.
+void openInstalledHelpFile(Program& program, const Failure& missingHere) {
+  try {
+    program.file.openInput(program.programDirectory + kInstalledHelpFolder + kHelpFileName);
+  } catch (const Failure& failure) {
+    if (isMissing(failure)) throw missingHere;
+    throw;
+  }
+}
+
+void openHelpFile(Program& program) {
+  try {
+    program.file.openInput(kHelpFileName);
+  } catch (const Failure& failure) {
+    if (!isMissing(failure) || program.programDirectory.empty()) throw;
+    openInstalledHelpFile(program, failure);
+  }
+}
 
 void printParts(Console& console, std::initializer_list<std::pair<int, const char*>> parts) {
   for (const auto& [color, text] : parts) {
@@ -42,7 +74,7 @@ void helpViewer(Program& program) {
   console.clearScreen();
   int linesOnPage = 0;
   console.setColor(7, 0);
-  program.file.openInput(kHelpFileName);
+  openHelpFile(program);
   while (listingGoesOn(program)) {
     ++linesOnPage;
     console.printText(program.file.readLine());

@@ -1,4 +1,5 @@
-// Signal handlers, the wake-up pipe and the restore on a crash.
+// Signal handlers, the wake-up pipe and the restore on a crash. SIGTSTP is
+// left to ncursesw, which suspends and resumes the screen.
 #include "platform/signals.h"
 
 #include <fcntl.h>
@@ -12,8 +13,14 @@
 namespace drawmate::signals {
 namespace {
 
-constexpr std::array kEndingSignals{SIGTERM, SIGHUP, SIGINT};
-constexpr std::array kFatalSignals{SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+// Every signal whose default would end the program, but for the crashes:
+// sent from outside, they are taken in the program's own flow, which puts the
+// terminal back on its way out. The real-time signals end it too.
+constexpr std::array kEndingSignals{SIGTERM, SIGHUP,  SIGINT,  SIGQUIT,  SIGUSR1,
+                                    SIGUSR2, SIGALRM, SIGPIPE, SIGXCPU,  SIGVTALRM,
+                                    SIGPROF, SIGIO,   SIGPWR,  SIGSTKFLT};
+// What the program's own fault raises: there is no going on after them.
+constexpr std::array kFatalSignals{SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS};
 constexpr std::size_t kMaxResetLength = 256;
 
 int wakePipe[2] = {-1, -1};
@@ -25,12 +32,9 @@ termios crashModes;
 char crashReset[kMaxResetLength];
 volatile std::size_t crashResetLength = 0;
 
-struct SavedAction {
-  int signal;
-  struct sigaction action;
-};
-std::array<SavedAction, kEndingSignals.size() + kFatalSignals.size() + 1> savedActions;
-std::size_t savedCount = 0;
+// The actions found at install time, by signal number, to be put back.
+std::array<struct sigaction, NSIG> savedActions;
+std::array<bool, NSIG> saved{};
 
 void wake() {
   const int savedErrno = errno;
@@ -63,31 +67,41 @@ void handle(int signal, void (*handler)(int), int flags) {
   action.sa_handler = handler;
   action.sa_flags = flags;
   sigemptyset(&action.sa_mask);
-  SavedAction& saved = savedActions[savedCount++];
-  saved.signal = signal;
-  sigaction(signal, &action, &saved.action);
+  saved[signal] = sigaction(signal, &action, &savedActions[signal]) == 0;
 }
 
-void openWakePipe() {
-  if (wakePipe[0] >= 0) return;
-  if (pipe(wakePipe) != 0) return;
+bool openWakePipe() {
+  if (wakePipe[0] >= 0) return true;
+  if (pipe(wakePipe) != 0) return false;
   for (int fd : wakePipe) {
     fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
     fcntl(fd, F_SETFD, FD_CLOEXEC);
   }
+  return true;
 }
 
 }  // namespace
 
-void install(const termios& originalModes) {
-  openWakePipe();
+bool install(const termios& originalModes) {
+  if (!openWakePipe()) return false;
   crashModes = originalModes;
   crashResetLength = 0;
   pendingEnd = 0;
-  savedCount = 0;
   for (int signal : kEndingSignals) handle(signal, onEndingSignal, 0);
+  for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) handle(signal, onEndingSignal, 0);
   handle(SIGWINCH, onResize, SA_RESTART);
   for (int signal : kFatalSignals) handle(signal, onFatalSignal, SA_RESETHAND);
+  letWritesFailPastTheSizeLimit();
+  return true;
+}
+
+// Ignored, the signal no longer kills the program in the middle of a save:
+// the write fails instead, and the save is abandoned like any failed one.
+void letWritesFailPastTheSizeLimit() {
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  saved[SIGXFSZ] = sigaction(SIGXFSZ, &ignore, &savedActions[SIGXFSZ]) == 0;
 }
 
 void setCrashReset(const std::string& resetSequence) {
@@ -100,9 +114,9 @@ void setCrashReset(const std::string& resetSequence) {
 }
 
 void uninstall() {
-  while (savedCount > 0) {
-    const SavedAction& saved = savedActions[--savedCount];
-    sigaction(saved.signal, &saved.action, nullptr);
+  for (int signal = 1; signal < NSIG; ++signal) {
+    if (saved[signal]) sigaction(signal, &savedActions[signal], nullptr);
+    saved[signal] = false;
   }
 }
 

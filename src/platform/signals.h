@@ -1,9 +1,12 @@
-// The signals the terminal program reacts to. SIGTERM, SIGHUP and SIGINT ask
-// the program to end; SIGWINCH says the window changed size. The handlers
-// only note the signal and write a byte to a pipe, so that a wait in poll()
-// wakes up for it; everything else happens in the program's own flow.
-// The fatal signals (a crash) restore the terminal's modes on the way down,
-// with nothing but async-signal-safe calls, and then take their usual course.
+// The signals the terminal program reacts to. Every signal that would end the
+// program by default (SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGPIPE, SIGUSR1 and
+// the rest, the real-time ones too) asks it to end; SIGWINCH says the window
+// changed size. The handlers only note the signal and write a byte to a
+// pipe, so that a wait in poll() wakes up for it; everything else happens in
+// the program's own flow. The fatal signals (a crash) restore the terminal's
+// modes on the way down, with nothing but async-signal-safe calls, and then
+// take their usual course. SIGXFSZ is ignored, so that a write beyond the
+// file-size limit fails rather than kills.
 #pragma once
 
 #include <termios.h>
@@ -14,7 +17,11 @@
 namespace drawmate::signals {
 
 // Installs the handlers; the terminal modes given are put back on a crash.
-void install(const termios& originalModes);
+// False, with errno set and nothing installed, when the wake-up pipe cannot
+// be made.
+bool install(const termios& originalModes);
+// The disposition of SIGXFSZ that install() sets, on its own.
+void letWritesFailPastTheSizeLimit();
 // What a crash writes to the terminal besides (colours, cursor, the normal
 // screen), once the terminal's capabilities are known.
 void setCrashReset(const std::string& resetSequence);
@@ -27,7 +34,7 @@ int wakeDescriptor();
 // caller to ask the terminal: the size itself is the truth, not a count of
 // signals.
 void drainWakeups();
-// The first ending signal that arrived (SIGTERM, SIGHUP, SIGINT), or 0.
+// The first ending signal that arrived, or 0.
 int endingSignal();
 
 }  // namespace drawmate::signals

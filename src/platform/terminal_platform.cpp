@@ -1,4 +1,5 @@
-// Keys, waits, the clock and the bell on the real terminal.
+// Keys, waits, the clock, the bell, the printer and the tones on the real
+// terminal.
 #include "platform/terminal_platform.h"
 
 #include <poll.h>
@@ -13,6 +14,7 @@
 #include "console/program_exit.h"
 #include "platform/extended_keys.h"
 #include "platform/ncurses_api.h"
+#include "platform/print_service.h"
 #include "platform/signals.h"
 
 namespace drawmate {
@@ -104,14 +106,15 @@ std::chrono::microseconds TerminalPlatform::monotonicNow() {
       std::chrono::steady_clock::now().time_since_epoch());
 }
 
-// No print service is wired in yet: every printout finds no printer.
-void TerminalPlatform::print(const std::string&) { fail(FailureCode::DeviceUnavailable); }
+void TerminalPlatform::print(const std::string& bytes) {
+  if (const std::optional<FailureCode> refused = submitPrintout(bytes)) fail(*refused);
+}
 
-// No sound device is wired in yet: tones are silent, their timing kept by
-// the console.
-void TerminalPlatform::startTone(int, std::chrono::microseconds) {}
+void TerminalPlatform::startTone(int frequency, std::chrono::microseconds duration) {
+  tones_.start(frequency, duration);
+}
 
-void TerminalPlatform::stopTone() {}
+void TerminalPlatform::stopTone() { tones_.stop(); }
 
 void TerminalPlatform::sleepFor(std::chrono::microseconds duration) {
   ringPendingBell();

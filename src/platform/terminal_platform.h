@@ -4,6 +4,7 @@
 // An ending signal (SIGTERM, SIGHUP, SIGINT) turns the next wait, poll or
 // pause into the program's exit with status 128 + signal; a change of the
 // window's size is followed at once by a repaint of the last screen shown.
+// Printouts go to the print service, tones to the sound device.
 // Bells asked for between two screen updates ring once, with the update.
 #pragma once
 
@@ -13,6 +14,7 @@
 #include "console/platform.h"
 #include "platform/cell_renderer.h"
 #include "platform/key_decoder.h"
+#include "platform/tone_output.h"
 
 namespace drawmate {
 
@@ -47,6 +49,8 @@ class TerminalPlatform : public Platform {
   std::deque<KeyEvent> keys_;
   std::optional<Screen> shown_;
   bool bellPending_ = false;
+  // Drained and closed when the platform goes, on every way out.
+  ToneOutput tones_;
 };
 
 }  // namespace drawmate

@@ -1,6 +1,7 @@
 // Starting ncursesw on the process's terminal and handing the terminal back.
 #include "platform/terminal_session.h"
 
+#include <fcntl.h>
 #include <langinfo.h>
 #include <unistd.h>
 
@@ -75,19 +76,61 @@ void setUpKeysAndCursor() {
   curs_set(1);
 }
 
+std::string terminalType() {
+  const char* type = std::getenv("TERM");
+  return "\"" + std::string(type ? type : "") + "\"";
+}
+
+[[noreturn]] void failForTheSystem(int error) {
+  throw std::runtime_error(std::string("cannot open the terminal: ") + std::strerror(error));
+}
+
+// The search for the terminal's description says only "not found", even
+// when the description could not be opened for want of a free descriptor;
+// so that the message names the real reason, one is asked for here.
+int descriptorShortage() {
+  const int probe = open("/dev/null", O_RDONLY | O_CLOEXEC);
+  if (probe < 0) return errno;
+  close(probe);
+  return 0;
+}
+
+// The terminal's description, looked at before ncursesw takes the terminal
+// (which, refused, would keep memory it can never give back). Every screen
+// is drawn by placing the cursor: a terminal that cannot would run them all
+// together on one line.
+void requireUsableTerminalType() {
+  int found = 0;
+  if (setupterm(nullptr, STDOUT_FILENO, &found) != OK) {
+    if (const int shortage = descriptorShortage()) failForTheSystem(shortage);
+    throw std::runtime_error("cannot use the terminal type " + terminalType());
+  }
+  const bool placesTheCursor = cursor_address != nullptr;
+  del_curterm(cur_term);
+  if (!placesTheCursor) {
+    throw std::runtime_error("the terminal type " + terminalType() + " cannot place the cursor");
+  }
+}
+
 }  // namespace
 
 TerminalSession::TerminalSession() {
   chooseUtf8CharacterSet();
   tcgetattr(STDIN_FILENO, &originalModes_);
   // Before ncursesw starts, so that it leaves these signals to us.
-  signals::install(originalModes_);
+  if (!signals::install(originalModes_)) failForTheSystem(errno);
+  try {
+    requireUsableTerminalType();
+  } catch (...) {
+    signals::uninstall();
+    throw;
+  }
   screen_ = newterm(nullptr, stdout, stdin);
   if (screen_ == nullptr) {
+    const int shortage = descriptorShortage();
     signals::uninstall();
-    const char* type = std::getenv("TERM");
-    throw std::runtime_error("cannot use the terminal type \"" + std::string(type ? type : "") +
-                             "\"");
+    if (shortage != 0) failForTheSystem(shortage);
+    throw std::runtime_error("cannot use the terminal type " + terminalType());
   }
   set_term(screen_);
   // Keys are taken raw before the switch back to the normal screen, whose

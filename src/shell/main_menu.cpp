@@ -7,8 +7,12 @@
 #include "console/print_using.h"
 #include "console/text.h"
 #include "data/configuration_setup.h"
+#include "draws/ticket_check.h"
+#include "draws/winning_numbers_entry.h"
 #include "help/help_viewer.h"
 #include "picks/analyzed_chart.h"
+#include "picks/analyzer.h"
+#include "picks/quick_picks.h"
 
 namespace drawmate {
 namespace {
@@ -92,9 +96,13 @@ void exitFromMenu(Program& program) { program.console.exitProgram(); }
 
 // The menu's keys, compared in this order after upper-casing.
 using MenuScreen = void (*)(Program&);
-const std::array<std::pair<const char*, MenuScreen>, 4> kScreens{{
+const std::array<std::pair<const char*, MenuScreen>, 8> kScreens{{
+    {"A", analyzer},
     {"H", helpViewer},
+    {"C", ticketCheck},
+    {"E", winningNumbersEntry},
     {"S", configurationSetup},
+    {"R", quickPicks},
     {"V", analyzedChart},
     {"X", exitFromMenu},
 }};

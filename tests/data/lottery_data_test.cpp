@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "console/console.h"
 #include "console/failure.h"
@@ -130,6 +131,18 @@ TEST_F(LotteryDataTest, AFileThatEndsEarlyKeepsWhatWasRead) {
   EXPECT_EQ(data.stateName, "OHIO");
   EXPECT_EQ(data.bonusBall, "");
   load("", FailureCode::InputPastEndOfFile);
+}
+
+// Whatever follows the lines it needs, however much, the load never reads.
+TEST_F(LotteryDataTest, AHundredMebibyteFileLoadsItsFirstLines) {
+  LotteryData saved = ohio(49);
+  for (int ball = 1; ball <= 49; ++ball) saved.callCounts[ball] = static_cast<float>(ball);
+  save(saved);
+  std::filesystem::resize_file("drawmate.dat", 100 * 1024 * 1024);  // the rest reads as NULs
+  loadLotteryData(data, file, kStartupDataFileName);
+  EXPECT_EQ(data.ballCount, 49);
+  EXPECT_EQ(data.callCounts, saved.callCounts);
+  EXPECT_FALSE(file.isOpen());
 }
 
 TEST_F(LotteryDataTest, CountLinesBeyondTheBallCountAreNeverRead) {

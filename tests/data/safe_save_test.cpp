@@ -1,11 +1,11 @@
-// Saves that the operating system refuses or that a killed process leaves
-// unfinished: the data file is always the old one or the new one, whole.
-// Each save runs in a child process, so that a file-size limit or a kill
-// touches only the save.
+// Saves that the operating system refuses, that a killed process leaves
+// unfinished, or that the data file's name leads astray: the data file is
+// always the old one or the new one, whole, and a save never replaces what
+// it may not. Each save runs in a child process, so that a file-size limit,
+// a kill or a change of user touches only the save.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -16,6 +16,7 @@
 #include "console/failure.h"
 #include "data/lottery_data.h"
 #include "data/text_file.h"
+#include "child_process.h"
 #include "headless_platform.h"
 #include "scratch_directory.h"
 
@@ -40,12 +41,6 @@ int saveAndExit(const LotteryData& data, Console& console) {
   } catch (...) {
     return kNoFailureCode;
   }
-}
-
-int exitStatusOf(pid_t child) {
-  int status = 0;
-  EXPECT_EQ(waitpid(child, &status, 0), child);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
 }
 
 std::vector<std::string> dataFiles() {
@@ -84,15 +79,13 @@ class SafeSaveTest : public ::testing::Test {
 
 TEST_F(SafeSaveTest, AWriteBeyondTheFileSizeLimitIsADiskFullAndChangesNothing) {
   ASSERT_GT(newBytes.size(), 2 * oldBytes.size());
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    signal(SIGXFSZ, SIG_IGN);
+  const int status = testing::runInChild([&] {
+    signal(SIGXFSZ, SIG_IGN);  // as the program sets it
     const rlimit limit{oldBytes.size(), oldBytes.size()};
     setrlimit(RLIMIT_FSIZE, &limit);
-    _exit(saveAndExit(newData, console));
-  }
-  EXPECT_EQ(exitStatusOf(child), static_cast<int>(FailureCode::DiskFull));
+    return saveAndExit(newData, console);
+  });
+  EXPECT_EQ(status, static_cast<int>(FailureCode::DiskFull));
   EXPECT_EQ(readFile("drawmate.dat"), oldBytes);
   EXPECT_EQ(dataFiles(), std::vector<std::string>{"drawmate.dat"});
   EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 1)
@@ -128,7 +121,7 @@ TEST_F(SafeSaveTest, ASaveKilledAtAnyMomentLeavesTheOldFileOrTheNewOne) {
     close(ready[0]);
     std::this_thread::sleep_for(oneSave * round * 3 / (2 * kRounds));
     kill(child, SIGKILL);
-    const int status = exitStatusOf(child);
+    const int status = testing::exitStatusOf(child);
     EXPECT_TRUE(status == kSaved || status == -SIGKILL) << status;
 
     const std::string bytes = readFile("drawmate.dat");

@@ -3,7 +3,6 @@
 // file replacement behind every write.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -13,6 +12,7 @@
 #include "console/failure.h"
 #include "data/file_errors.h"
 #include "data/text_file.h"
+#include "child_process.h"
 #include "scratch_directory.h"
 
 namespace drawmate {
@@ -101,19 +101,6 @@ TEST_F(TextFileTest, OpenFailuresCarryTheCodeOfTheError) {
   EXPECT_FALSE(file.isOpen());
 }
 
-// Permissions do not bind the superuser, so a test run as root checks them
-// in a child process that has become an ordinary user.
-int exitStatusAsOrdinaryUser(const std::function<int()>& check) {
-  const pid_t child = fork();
-  if (child == 0) {
-    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(100);
-    _exit(check());
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 TEST_F(TextFileTest, ProtectedFilesAndFoldersAreRefused) {
   fs::permissions(".", fs::perms::all & ~fs::perms::others_write & ~fs::perms::group_write);
   fs::create_directory("locked");
@@ -123,7 +110,7 @@ TEST_F(TextFileTest, ProtectedFilesAndFoldersAreRefused) {
                                 fs::perms::others_read | fs::perms::others_exec);
   fs::permissions("secret.txt", fs::perms::owner_read);
   const auto codeOf = [&](const std::function<void()>& open) {
-    return exitStatusAsOrdinaryUser([&] { return static_cast<int>(failureOf(open)); });
+    return testing::runAsOrdinaryUser([&] { return static_cast<int>(failureOf(open)); });
   };
   EXPECT_EQ(codeOf([&] { file.openOutput("locked/data.txt"); }),
             static_cast<int>(FailureCode::PermissionDenied));
@@ -157,10 +144,16 @@ TEST(FileErrorTest, OperatingSystemErrorsBecomeFailureCodes) {
   for (const auto& c : cases) EXPECT_EQ(failureForError(c.error, c.action), c.code) << c.error;
 }
 
-TEST_F(TextFileTest, OnlyTheBytesBeforeTheEndMarkCountTowardsTheSizeLimit) {
+// Lines far beyond any size the program has use for cost nothing until they
+// are read, and nothing after an end mark is read at all.
+TEST_F(TextFileTest, AFileOfAnyLengthOpensAndReadsItsFirstLines) {
   const std::string huge(9 * 1024 * 1024, 'x');
-  writeFile("huge.txt", huge);
-  EXPECT_EQ(failureOf([&] { file.openInput("huge.txt"); }), FailureCode::PathFileAccessError);
+  writeFile("huge.txt", "first\r\nsecond\r\n" + huge);
+  file.openInput("huge.txt");
+  EXPECT_EQ(file.readLine(), "first");
+  EXPECT_EQ(file.readLine(), "second");
+  EXPECT_FALSE(file.atEndOfFile());
+  file.closeFile();
   writeFile("marked.txt", "kept\r\n\x1a" + huge);
   file.openInput("marked.txt");
   EXPECT_EQ(file.readLine(), "kept");
@@ -168,15 +161,18 @@ TEST_F(TextFileTest, OnlyTheBytesBeforeTheEndMarkCountTowardsTheSizeLimit) {
   file.closeFile();
 }
 
-TEST_F(TextFileTest, NamesMatchWithoutRegardToCaseAndAnExactMatchWins) {
+// Whichever spelling is asked for, the same file is found, so a load by one
+// and a save by another always meet.
+TEST_F(TextFileTest, NamesMatchWithoutRegardToCaseAndTheFirstInByteOrderWins) {
   struct {
     std::vector<std::string> present;
     std::string opened;
     std::string read;
   } cases[] = {
       {{"DrawMate.Dat"}, "DRAWMATE.DAT", "DrawMate.Dat"},
-      {{"DRAWMATE.DAT", "drawmate.dat"}, "drawmate.dat", "drawmate.dat"},
+      {{"DRAWMATE.DAT", "drawmate.dat"}, "drawmate.dat", "DRAWMATE.DAT"},
       {{"DRAWMATE.DAT", "drawmate.dat"}, "DRAWMATE.DAT", "DRAWMATE.DAT"},
+      {{"DrawMate.Dat", "drawmate.dat"}, "drawmate.dat", "DrawMate.Dat"},
       {{"drawMATE.dat", "Drawmate.dat"}, "DRAWMATE.DAT", "Drawmate.dat"},  // byte order
       {{"HELP.INS"}, "help.ins", "HELP.INS"},
   };
@@ -204,10 +200,16 @@ TEST_F(TextFileTest, AWriteReplacesTheFileOfAnyCaseOrCreatesItAsNamed) {
   EXPECT_EQ(readFile("DrawMate.DAT"), "two\r\n");
 }
 
-TEST_F(TextFileTest, TheFileIsReplacedOnlyAtCloseAndKeepsItsPermissionBits) {
+// The superuser's save of another user's file leaves it that user's.
+TEST_F(TextFileTest, TheFileIsReplacedOnlyAtCloseAndKeepsItsOwnerAndPermissionBits) {
   writeFile("data.txt", "old\r\n");
   fs::permissions("data.txt", fs::perms::owner_read | fs::perms::owner_write |
                                   fs::perms::group_read);
+  struct stat before {};
+  if (testing::runningAsSuperuser()) {
+    ASSERT_EQ(chown("data.txt", testing::kOrdinaryUser, testing::kOrdinaryUser), 0);
+  }
+  ASSERT_EQ(stat("data.txt", &before), 0);
   file.openOutput("data.txt");
   file.writeTextLine("new");
   EXPECT_EQ(readFile("data.txt"), "old\r\n");
@@ -215,6 +217,10 @@ TEST_F(TextFileTest, TheFileIsReplacedOnlyAtCloseAndKeepsItsPermissionBits) {
   EXPECT_EQ(readFile("data.txt"), "new\r\n");
   EXPECT_EQ(fs::status("data.txt").permissions(),
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  struct stat after {};
+  ASSERT_EQ(stat("data.txt", &after), 0);
+  EXPECT_EQ(after.st_uid, before.st_uid);
+  EXPECT_EQ(after.st_gid, before.st_gid);
   EXPECT_EQ(entries(), std::vector<std::string>{"data.txt"});
 }
 

@@ -108,5 +108,51 @@ TEST(TextReaderTest, AVeryLongLineIsReadInOnePiece) {
   EXPECT_TRUE(reader.atEnd());
 }
 
+// Every kind of item, each with its line end or separator split across two
+// pieces at some piece size.
+TEST(TextReaderTest, ReadsComeOutTheSameWherePiecesOfTheSourceEnd) {
+  const std::string bytes =
+      " 49 \r\n  OHIO  \r\n\"A, B\"  ,NO\r\n-2.5,7\r\r\nline, \"with\" all\nend\r\nlast\x1a!";
+  const auto readAll = [](TextReader& reader) {
+    std::string seen = std::to_string(reader.readNumberItem());
+    for (int item = 0; item < 3; ++item) seen += "|" + reader.readTextItem();
+    for (int item = 0; item < 2; ++item) seen += "|" + std::to_string(reader.readNumberItem());
+    while (!reader.atEnd()) seen += "|" + reader.readLine();
+    return seen + "|" + std::to_string(reader.position());
+  };
+  TextReader whole(bytes);
+  const std::string expected = readAll(whole);
+  EXPECT_EQ(expected, "49.000000|OHIO|A, B|NO|-2.500000|7.000000||line, \"with\" all\nend|last|64");
+  for (std::size_t pieceSize = 1; pieceSize <= 8; ++pieceSize) {
+    TextReader pieces(std::make_unique<MemorySource>(bytes, pieceSize));
+    EXPECT_EQ(readAll(pieces), expected) << "pieces of " << pieceSize;
+  }
+}
+
+// A source that may not be asked for anything beyond its first piece.
+class OnePieceOnly : public ByteSource {
+ public:
+  explicit OnePieceOnly(std::string piece) : piece_(std::move(piece)) {}
+  std::size_t read(char* into, std::size_t room) override {
+    EXPECT_FALSE(used_) << "the source was read after the end mark";
+    used_ = true;
+    const std::size_t count = std::min(room, piece_.size());
+    std::copy_n(piece_.data(), count, into);
+    return count;
+  }
+
+ private:
+  std::string piece_;
+  bool used_ = false;
+};
+
+TEST(TextReaderTest, NothingAfterTheEndMarkIsAskedFor) {
+  TextReader reader(std::make_unique<OnePieceOnly>("kept\r\n\x1a"));
+  EXPECT_EQ(reader.readLine(), "kept");
+  EXPECT_TRUE(reader.atEnd());
+  EXPECT_EQ(failureOf([&] { reader.readLine(); }), FailureCode::InputPastEndOfFile);
+  EXPECT_TRUE(reader.atEnd());
+}
+
 }  // namespace
 }  // namespace drawmate

@@ -28,4 +28,18 @@ std::string waitForPicture(TmuxTerminal& terminal, const Screen& expected,
   return remaining;
 }
 
+void waitForTitle(TmuxTerminal& terminal) {
+  ASSERT_TRUE(terminal.waitFor([](const CapturedScreen& screen) {
+    return screen.rowText(1).find("DRAWMATE LOTTERY") != std::string::npos;
+  })) << "no title screen";
+}
+
+void waitForMainMenu(TmuxTerminal& terminal) {
+  waitForTitle(terminal);
+  terminal.typeText(" ");
+  ASSERT_TRUE(terminal.waitFor([](const CapturedScreen& screen) {
+    return screen.rowText(13).find("Help") != std::string::npos;
+  })) << "no main menu";
+}
+
 }  // namespace drawmate::e2e

@@ -40,4 +40,10 @@ Screen headlessProbe(const std::vector<KeyEvent>& keys = {});
 std::string waitForPicture(TmuxTerminal& terminal, const Screen& expected,
                            std::chrono::milliseconds deadline = 5s);
 
+// A player types once the title is up: keys typed before the program has
+// the terminal pass through its cooked modes (Enter becomes a line feed).
+void waitForTitle(TmuxTerminal& terminal);
+// The title, then a key, then the main menu.
+void waitForMainMenu(TmuxTerminal& terminal);
+
 }  // namespace drawmate::e2e

@@ -1,10 +1,15 @@
-// The glyph table and the key echo of the probe program.
+// The glyph table, the key echo, the printout and the tones of the probe
+// program.
 #include "probe_program.h"
 
 #include <cstdlib>
 #include <stdexcept>
 
+#include "console/failure.h"
+#include "console/number_text.h"
+#include "console/printer_stream.h"
 #include "console/program_exit.h"
+#include "console/speaker.h"
 
 namespace drawmate::e2e {
 namespace {
@@ -15,6 +20,8 @@ constexpr std::uint8_t kCtrlC = 3;
 constexpr std::uint8_t kCtrlG = 7;
 constexpr std::uint8_t kCtrlF = 6;
 constexpr std::uint8_t kCtrlB = 2;
+constexpr std::uint8_t kCtrlP = 16;
+constexpr std::uint8_t kCtrlT = 20;
 
 void putAt(Screen& screen, int row, int column, std::uint8_t code, const Colors& colors) {
   screen.setColors(colors);
@@ -47,6 +54,32 @@ void echo(Screen& screen, const std::string& text) {
   for (unsigned char code : text) screen.write(code);
 }
 
+// The printout as the screens would print it, item by item.
+std::string printResult(Platform& platform, PrinterStream& printer) {
+  printer.item("PROBE PRINTOUT ");
+  printer.item("\xCD\xCD");
+  printer.endLine();
+  for (int digit = 1; digit <= 6; ++digit) {
+    printer.item(" ");
+    printer.item(numberItem(static_cast<float>(digit)));
+  }
+  printer.endLine();
+  try {
+    platform.print(printer.take());
+    return "[printed]";
+  } catch (const Failure& failure) {
+    return "[failed " + std::to_string(failure.number()) + "]";
+  }
+}
+
+std::string toneResult(Platform& platform, Speaker& speaker) {
+  const std::chrono::microseconds start = platform.monotonicNow();
+  for (int frequency : kProbeTones) speaker.playTone(frequency, 2);
+  const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(
+      platform.monotonicNow() - start);
+  return "[tones " + std::to_string(took.count()) + "ms]";
+}
+
 }  // namespace
 
 std::string echoOf(const std::string& keyText) {
@@ -60,18 +93,30 @@ std::string echoOf(const std::string& keyText) {
 
 int runProbe(Platform& platform) {
   Screen screen = glyphTable();
+  PrinterStream printer;
+  Speaker speaker(platform);
   bool changed = true;
-  for (;;) {
-    while (const std::optional<KeyEvent> key = platform.takeKey()) {
-      if (key->isCharacter && key->code == kCtrlC) throw ProgramExit{0};
-      if (key->isCharacter && key->code == kCtrlG) platform.ringBell();
-      if (key->isCharacter && key->code == kCtrlF) throw std::runtime_error("the probe failed");
-      if (key->isCharacter && key->code == kCtrlB) std::abort();
-      echo(screen, echoOf(keyText(*key)));
-      changed = true;
-    }
+  const auto showChanges = [&] {
     if (changed) platform.show(screen);
     changed = false;
+  };
+  for (;;) {
+    while (const std::optional<KeyEvent> key = platform.takeKey()) {
+      const bool character = key->isCharacter;
+      if (character && key->code == kCtrlC) throw ProgramExit{0};
+      if (character && key->code == kCtrlG) platform.ringBell();
+      if (character && key->code == kCtrlF) throw std::runtime_error("the probe failed");
+      if (character && key->code == kCtrlB) std::abort();
+      if (character && (key->code == kCtrlP || key->code == kCtrlT)) {
+        showChanges();
+        echo(screen, key->code == kCtrlP ? printResult(platform, printer)
+                                         : toneResult(platform, speaker));
+      } else {
+        echo(screen, echoOf(keyText(*key)));
+      }
+      changed = true;
+    }
+    showChanges();
     platform.waitForKey();
   }
 }

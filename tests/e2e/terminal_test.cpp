@@ -231,9 +231,11 @@ void PrintTo(const SignalCase& c, std::ostream* out) {
 
 class SignalTest : public TerminalTest, public ::testing::WithParamInterface<SignalCase> {};
 
+// Every signal that would end the program by default, sent while the main
+// menu waits for a key.
 TEST_P(SignalTest, EndsWith128PlusTheSignalAndTheModesAsTheyWere) {
-  TmuxTerminal& terminal = start({kProbeBinary});
-  ASSERT_EQ(waitForPicture(terminal, headlessProbe()), "");
+  TmuxTerminal& terminal = start({kDrawmateBinary});
+  waitForMainMenu(terminal);
   const int pid = terminal.programPid();
   ASSERT_NE(pid, 0);
   kill(pid, GetParam().signal);
@@ -242,11 +244,17 @@ TEST_P(SignalTest, EndsWith128PlusTheSignalAndTheModesAsTheyWere) {
   EXPECT_EQ(terminal.errorOutput(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(EndingSignals, SignalTest,
-                         ::testing::Values(SignalCase{SIGTERM, "SIGTERM"},
-                                           SignalCase{SIGHUP, "SIGHUP"},
-                                           SignalCase{SIGINT, "SIGINT"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    EndingSignals, SignalTest,
+    ::testing::Values(SignalCase{SIGTERM, "SIGTERM"}, SignalCase{SIGHUP, "SIGHUP"},
+                      SignalCase{SIGINT, "SIGINT"}, SignalCase{SIGQUIT, "SIGQUIT"},
+                      SignalCase{SIGUSR1, "SIGUSR1"}, SignalCase{SIGUSR2, "SIGUSR2"},
+                      SignalCase{SIGALRM, "SIGALRM"}, SignalCase{SIGPIPE, "SIGPIPE"},
+                      SignalCase{SIGXCPU, "SIGXCPU"}, SignalCase{SIGVTALRM, "SIGVTALRM"},
+                      SignalCase{SIGPROF, "SIGPROF"}, SignalCase{SIGIO, "SIGIO"},
+                      SignalCase{SIGPWR, "SIGPWR"}, SignalCase{SIGRTMIN, "SIGRTMIN"},
+                      SignalCase{SIGRTMAX, "SIGRTMAX"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace drawmate::e2e

@@ -83,11 +83,23 @@ TmuxTerminal::~TmuxTerminal() {
 }
 
 void TmuxTerminal::writeScript(const TerminalRun& run) {
+  std::string launcher;
+  for (const std::string& word : run.launcher) launcher += quoted(word) + " ";
   std::ofstream script(directory_ + "/run.sh");
   script << "cd " << quoted(directory_) << "\n"
          << "stty -g > modes-before\n"
-         << (run.withoutLocale ? "unset LANG LC_ALL LC_CTYPE\n" : "")
-         << "TERM=" << quoted(run.terminalType) << " " << quoted(programPath_) << " 2> stderr\n"
+         << (run.withoutLocale ? "unset LANG LC_ALL LC_CTYPE\n" : "");
+  for (const std::string& change : run.environment) {
+    const std::size_t equals = change.find('=');
+    if (equals == std::string::npos) {
+      script << "unset " << change << "\n";
+    } else {
+      script << "export " << change.substr(0, equals) << "=" << quoted(change.substr(equals + 1))
+             << "\n";
+    }
+  }
+  script << "TERM=" << quoted(run.terminalType) << " " << launcher << quoted(programPath_)
+         << " 2> stderr\n"
          << "echo $? > status.part\n"
          << "stty -g > modes-after\n"
          << "mv status.part status\n"
@@ -175,6 +187,14 @@ double cpuSeconds(int pid) {
   if (fields.size() < 13) return 0;
   return (std::stod(fields[11]) + std::stod(fields[12])) /
          static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+long peakResidentKib(int pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(in, line);) {
+    if (line.starts_with("VmHWM:")) return std::stol(line.substr(6));
+  }
+  return -1;
 }
 
 }  // namespace drawmate::e2e

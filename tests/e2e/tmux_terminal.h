@@ -28,6 +28,12 @@ struct TerminalRun {
   bool withoutLocale = false;
   // Files copied into the working directory before the program starts.
   std::vector<std::string> files = {};
+  // A command that runs the program, put before it ("prlimit", "--fsize=100",
+  // "--"); it must end by executing the program.
+  std::vector<std::string> launcher = {};
+  // Changes to the program's environment: "NAME=value" sets a variable,
+  // a bare "NAME" removes it.
+  std::vector<std::string> environment = {};
 };
 
 class TmuxTerminal {
@@ -84,5 +90,7 @@ class TmuxTerminal {
 // The processor time (user and system) a process has used so far, in
 // seconds, from /proc.
 double cpuSeconds(int pid);
+// The largest resident size the process has had, in KiB, from /proc.
+long peakResidentKib(int pid);
 
 }  // namespace drawmate::e2e

@@ -1,4 +1,6 @@
-// The help viewer, page by page, with the Esc key that outlives a visit.
+// The help viewer, page by page, with the Esc key that outlives a visit,
+// and the help file installed beside the program for a folder without one.
+#include <filesystem>
 #include <string>
 
 #include "program_harness.h"
@@ -99,6 +101,60 @@ TEST_F(HelpViewerTest, AMissingHelpFileLeadsBackToTheTitleAndThenTheMenu) {
   EXPECT_SCREEN(snapshot(0), "title-screen");
   EXPECT_SCREEN(screen(), "main-menu-first-run");
 }
+
+// An installed tree inside the scratch directory: the executable's folder
+// and, when asked for, the help file where an install puts it.
+class InstalledHelpTest : public HelpViewerTest {
+ protected:
+  void install(const std::string& helpText) {
+    std::filesystem::create_directories(installed / "share" / "drawmate");
+    testing::writeFile(installed / "share" / "drawmate" / "help.ins", helpText);
+  }
+  void startInstalled() {
+    std::filesystem::create_directories(installed / "bin");
+    program.programDirectory = (installed / "bin").string();
+  }
+
+  const std::filesystem::path installed = directory.path() / "usr";
+};
+
+TEST_F(InstalledHelpTest, AFolderWithoutAHelpFileListsTheInstalledOne) {
+  install("Installed help\r\n");
+  startInstalled();
+  openHelp();
+  platform.pause();
+  runUntilIdle();
+  EXPECT_EQ(testing::rowText(snapshot(0), 1).substr(0, 15), "Installed help ");
+}
+
+TEST_F(InstalledHelpTest, TheHelpFileOfTheCurrentFolderComesFirst) {
+  install("Installed help\r\n");
+  testing::writeFile("HELP.INS", "The player's own help\r\n");
+  startInstalled();
+  openHelp();
+  platform.pause();
+  runUntilIdle();
+  EXPECT_EQ(testing::rowText(snapshot(0), 1).substr(0, 22), "The player's own help ");
+}
+
+// The executable's folder: not known, an install without the help file, a
+// folder that does not exist.
+class NoHelpFileTest : public InstalledHelpTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(NoHelpFileTest, WithNeitherFileTheHelpFileIsMissingAsBefore) {
+  std::filesystem::create_directories(installed / "share" / "drawmate");
+  startInstalled();
+  const std::string folder = GetParam();
+  program.programDirectory = folder.empty() ? folder : (directory.path() / folder).string();
+  openHelp();
+  platform.pause();
+  platform.type(" ");
+  runUntilIdle();
+  EXPECT_SCREEN(snapshot(0), "title-screen");
+  EXPECT_SCREEN(screen(), "main-menu-first-run");
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, NoHelpFileTest, ::testing::Values("", "usr/bin", "nowhere/bin"));
 
 }  // namespace
 }  // namespace drawmate

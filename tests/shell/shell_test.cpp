@@ -112,5 +112,24 @@ TEST_F(ShellTest, AMissingFileShowsItsCodeAtTheCursorUntilTheTitleClearsIt) {
   EXPECT_EQ(console.screen().cursor(), (Cursor{4, 1, false}));
 }
 
+TEST_F(ShellTest, AFailureWhileAFileIsOpenForWritingLeavesTheOldFileWhole) {
+  testing::writeFile("drawmate.dat", "old\r\n");
+  program.file.openOutput("drawmate.dat");
+  program.file.writeTextLine("half of a new file");
+  handleFailure(program, Failure(FailureCode::DeviceIoError));
+  EXPECT_FALSE(program.file.isOpen());
+  EXPECT_EQ(testing::readFile("drawmate.dat"), "old\r\n");
+}
+
+TEST_F(ShellTest, AFailureDropsTheUnfinishedPrintoutAndShowsNothing) {
+  console.printerText("HALF A PRINTOUT");
+  const Screen before = console.screen();
+  handleFailure(program, Failure(FailureCode::IllegalFunctionCall));
+  EXPECT_EQ(testing::screenText(console.screen()), testing::screenText(before));
+  console.printerText("NEXT");
+  console.finishPrintout();
+  EXPECT_EQ(platform.printJobs(), std::vector<std::string>{"NEXT"});
+}
+
 }  // namespace
 }  // namespace drawmate

@@ -89,6 +89,14 @@ std::string rowText(const Screen& screen, int row) {
   return text;
 }
 
+std::string cellCodes(const Screen& screen, int row, int column, int width) {
+  std::string codes;
+  for (int offset = 0; offset < width; ++offset) {
+    codes += static_cast<char>(screen.cell(row, column + offset).code);
+  }
+  return codes;
+}
+
 std::string screenText(const Screen& screen) {
   std::string text;
   for (int row = 1; row <= kRows; ++row) {

@@ -17,6 +17,8 @@ namespace drawmate::testing {
 
 // Row `row` as 80 glyphs.
 std::string rowText(const Screen& screen, int row);
+// The character codes of `width` cells from (row, column), as they stand.
+std::string cellCodes(const Screen& screen, int row, int column, int width);
 // The text of all 25 rows, trailing blanks removed, one row per line.
 std::string screenText(const Screen& screen);
 

@@ -1,0 +1,153 @@
+// The real program where the system stands in its way: terminals it cannot
+// draw on or cannot open, a file-size limit that cuts a save short, and a
+// help file far longer than any page. Each run ends with the terminal's
+// modes as they were found.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+#include "e2e_support.h"
+#include "scratch_directory.h"
+
+namespace drawmate::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::readFile;
+using testing::writeFile;
+
+struct RefusedRun {
+  const char* name;
+  std::string terminalType;
+  std::vector<std::string> launcher;
+  std::string message;
+};
+
+void PrintTo(const RefusedRun& run, std::ostream* out) { *out << run.name; }
+
+class RefusedTerminalTest : public TerminalTest,
+                            public ::testing::WithParamInterface<RefusedRun> {};
+
+TEST_P(RefusedTerminalTest, EndsWithStatus1AndAMessageNamingTheReason) {
+#ifdef DRAWMATE_SANITIZED
+  // The sanitizers need free descriptors of their own to check the program.
+  if (!GetParam().launcher.empty()) GTEST_SKIP() << "no descriptors left for the sanitizers";
+#endif
+  TerminalRun run{kDrawmateBinary, GetParam().terminalType};
+  run.launcher = GetParam().launcher;
+  TmuxTerminal& terminal = start(run);
+  EXPECT_EQ(terminal.exitStatus(), 1);
+  EXPECT_EQ(terminal.errorOutput(), GetParam().message);
+  EXPECT_EQ(terminal.modesAfter(), terminal.modesBefore());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Terminals, RefusedTerminalTest,
+    ::testing::Values(
+        RefusedRun{"NoCursorAddressing", "dumb", {},
+                   "drawmate: the terminal type \"dumb\" cannot place the cursor\n"},
+        RefusedRun{"UnknownType", "no-such-terminal", {},
+                   "drawmate: cannot use the terminal type \"no-such-terminal\"\n"},
+        // Standard input, output and error, and the signals' wake-up pipe:
+        // nothing is left to read the terminal's description with.
+        RefusedRun{"NoFreeDescriptor", "tmux-256color", {"prlimit", "--nofile=5", "--"},
+                   "drawmate: cannot open the terminal: Too many open files\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+std::vector<std::string> entriesOf(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// A save that grows past the limit fails like a full disk: the title
+// screen, the old file whole, no temporary file, and the run goes on.
+TEST_F(TerminalTest, ASaveBeyondTheFileSizeLimitLeavesTheOldFileAndTheRunGoesOn) {
+  testing::ScratchDirectory source;
+  std::string old = " 25 \r\nOHIO\r\nNO\r\n01-02-2024\r\n10:00:00\r\n";
+  for (int ball = 1; ball <= 25; ++ball) old += " " + std::to_string(ball) + " \r\n";
+  writeFile("DRAWMATE.DAT", old);
+  TerminalRun run{kDrawmateBinary};
+  run.files = {(source.path() / "DRAWMATE.DAT").string()};
+  run.launcher = {"prlimit", "--fsize=100", "--"};
+  TmuxTerminal& terminal = start(run);
+  waitForMainMenu(terminal);
+  for (const char* keys : {"S", "texas\r", "y", "49\r", "y"}) terminal.typeText(keys);
+  waitForTitle(terminal);
+  const std::string folder = terminal.directory();
+  EXPECT_EQ(readFile(folder + "/DRAWMATE.DAT"), old);
+  EXPECT_EQ(entriesOf(folder), (std::vector<std::string>{"DRAWMATE.DAT", "modes-before", "run.sh",
+                                                         "stderr"}));
+  terminal.typeText(" ");
+  terminal.typeText("x");
+  EXPECT_EQ(terminal.exitStatus(), 0);
+  EXPECT_EQ(terminal.modesAfter(), terminal.modesBefore());
+  EXPECT_EQ(terminal.errorOutput(), "");
+}
+
+struct HelpVisit {
+  long peakKib = 0;
+  std::string firstRow, lastRow, promptRow;
+};
+
+// The help viewer's first page of `helpFile`, and the program's peak
+// resident size once it stands.
+HelpVisit firstHelpPage(const std::string& helpFile) {
+  TerminalRun run{kDrawmateBinary};
+  run.files = {helpFile};
+  TmuxTerminal terminal(run);
+  HelpVisit visit;
+  waitForMainMenu(terminal);
+  terminal.typeText("h");
+  EXPECT_TRUE(terminal.waitFor([](const CapturedScreen& screen) {
+    return screen.rowText(23).starts_with("Hit [ANY KEY] or [ESC] to abort!");
+  })) << "no page prompt";
+  const CapturedScreen page = terminal.capture();
+  visit.firstRow = page.rowText(1);
+  visit.lastRow = page.rowText(21);
+  visit.promptRow = page.rowText(23);
+  visit.peakKib = peakResidentKib(terminal.programPid());
+  return visit;
+}
+
+std::string numberedLine(int number) {
+  std::string line = "Help line " + std::to_string(number) + " ";
+  line.resize(79, '.');
+  return line;
+}
+
+TEST_F(TerminalTest, AHelpFileOfAHundredThousandLinesPagesAtOnceInLittleMemory) {
+  testing::ScratchDirectory folders;
+  fs::create_directory("short");
+  fs::create_directory("long");
+  std::string shortFile, longFile;
+  for (int line = 1; line <= 30; ++line) shortFile += numberedLine(line) + "\r\n";
+  for (int line = 1; line <= 100000; ++line) longFile += numberedLine(line) + "\r\n";
+  writeFile("short/help.ins", shortFile);
+  writeFile("long/help.ins", longFile);
+
+  const HelpVisit shortVisit = firstHelpPage((folders.path() / "short/help.ins").string());
+  const auto start = std::chrono::steady_clock::now();
+  const HelpVisit longVisit = firstHelpPage((folders.path() / "long/help.ins").string());
+  const auto took = std::chrono::steady_clock::now() - start;
+
+  EXPECT_EQ(longVisit.firstRow, numberedLine(1));
+  EXPECT_EQ(longVisit.lastRow, numberedLine(21));
+  EXPECT_EQ(longVisit.promptRow, "Hit [ANY KEY] or [ESC] to abort!");
+  // As long as a run with the short file, less a second or two for a run on
+  // a loaded machine: the whole file is never read first.
+  EXPECT_LT(took, std::chrono::seconds(3));
+  ASSERT_GT(shortVisit.peakKib, 0);
+  ASSERT_GT(longVisit.peakKib, 0);
+  RecordProperty("peakKibShortFile", std::to_string(shortVisit.peakKib));
+  RecordProperty("peakKibLongFile", std::to_string(longVisit.peakKib));
+  // The file is 8,100,000 bytes; reading it whole would show here.
+  EXPECT_LT(longVisit.peakKib - shortVisit.peakKib, 512)
+      << "short file " << shortVisit.peakKib << " KiB, long file " << longVisit.peakKib << " KiB";
+}
+
+}  // namespace
+}  // namespace drawmate::e2e

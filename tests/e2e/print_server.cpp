@@ -1,0 +1,231 @@
+// Writing the server's two configuration files, starting and stopping
+// cupsd, and the administration commands (lpadmin, lpstat, cupsreject,
+// cupsdisable, cupsaccept, cupsenable), all pointed at the private socket.
+#include "print_server.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "run_command.h"
+
+extern char** environ;
+
+namespace drawmate::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+constexpr const char* kQueue = "capture";
+constexpr auto kStartLimit = 10s;
+constexpr auto kStopLimit = 5s;
+
+std::string readAll(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Where cupsd keeps its helper programs; the private server runs its
+// children through the system's cups-exec.
+std::string systemServerBin() {
+  const std::string config = findProgram("cups-config");
+  if (!config.empty()) {
+    std::string folder = runCommand({config, "--serverbin"}).output;
+    folder.erase(folder.find_last_not_of('\n') + 1);
+    if (!folder.empty()) return folder;
+  }
+  return "/usr/lib/cups";
+}
+
+void writeFile(const fs::path& path, const std::string& text) { std::ofstream(path) << text; }
+
+// Everyone may do everything: the server is reachable only through a
+// socket in a folder of the test's own.
+std::string serverConfiguration(const std::string& socket) {
+  return "Listen " + socket + "\n" +
+         "LogLevel warn\n"
+         "Browsing No\n"
+         "WebInterface No\n"
+         "DefaultEncryption Never\n"
+         "DefaultAuthType None\n"
+         "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
+         "<Policy default>\n  <Limit All>\n    Order allow,deny\n    Allow all\n  </Limit>\n"
+         "</Policy>\n";
+}
+
+std::string filesConfiguration(const fs::path& folder) {
+  const auto line = [&](const char* directive, const char* name) {
+    return std::string(directive) + " " + (folder / name).string() + "\n";
+  };
+  return line("ServerRoot", "root") + line("ServerBin", "bin") + line("CacheDir", "cache") +
+         line("StateDir", "state") + line("RequestRoot", "spool") + line("TempDir", "spool/tmp") +
+         line("AccessLog", "log/access_log") + line("ErrorLog", "log/error_log") +
+         line("PageLog", "log/page_log") + line("Printcap", "state/printcap");
+}
+
+pid_t spawnServer(const fs::path& folder) {
+  const std::string cupsd = findProgram("cupsd");
+  if (cupsd.empty()) return -1;
+  const std::string output = (folder / "log/cupsd.out").string();
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(),
+                                   O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+  const std::string server = (folder / "root/cupsd.conf").string();
+  const std::string files = (folder / "root/cups-files.conf").string();
+  std::vector<std::string> arguments{cupsd, "-f", "-c", server, "-s", files};
+  std::vector<char*> argv;
+  for (std::string& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+  pid_t pid = -1;
+  if (posix_spawn(&pid, cupsd.c_str(), &actions, nullptr, argv.data(), environ) != 0) pid = -1;
+  posix_spawn_file_actions_destroy(&actions);
+  return pid;
+}
+
+}  // namespace
+
+std::string findProgram(const std::string& name) {
+  std::string path = getenv("PATH") ? getenv("PATH") : "";
+  path += ":/usr/sbin:/sbin:/usr/bin:/bin";
+  std::istringstream folders(path);
+  for (std::string folder; std::getline(folders, folder, ':');) {
+    if (folder.empty()) continue;
+    const fs::path candidate = fs::path(folder) / name;
+    if (access(candidate.c_str(), X_OK) == 0) return candidate.string();
+  }
+  return "";
+}
+
+PrintServer::PrintServer() {
+  std::string pattern = (fs::temp_directory_path() / "drawmate-cups-XXXXXX").string();
+  folder_ = mkdtemp(pattern.data());
+  socket_ = folder_ + "/cups.sock";
+  ready_ = start();
+  if (!ready_) problem_ += readAll(fs::path(folder_) / "log/cupsd.out") +
+                           readAll(fs::path(folder_) / "log/error_log");
+}
+
+PrintServer::~PrintServer() {
+  if (server_ > 0) {
+    kill(server_, SIGTERM);
+    const auto end = Clock::now() + kStopLimit;
+    while (waitpid(server_, nullptr, WNOHANG) == 0) {
+      if (Clock::now() >= end) {
+        kill(server_, SIGKILL);
+        waitpid(server_, nullptr, 0);
+        break;
+      }
+      std::this_thread::sleep_for(20ms);
+    }
+  }
+  std::error_code ignored;
+  fs::remove_all(folder_, ignored);
+}
+
+bool PrintServer::start() {
+  const fs::path folder(folder_);
+  for (const char* name : {"root", "bin/backend", "bin/daemon", "cache", "state", "spool/tmp", "log",
+                           "jobs", "client", "home"})
+    fs::create_directories(folder / name);
+  writeFile(folder / "root/cupsd.conf", serverConfiguration(socket_));
+  writeFile(folder / "root/cups-files.conf", filesConfiguration(folder));
+  fs::create_symlink(fs::path(systemServerBin()) / "daemon/cups-exec", folder / "bin/daemon/cups-exec");
+  // Run by a server that runs as root only when it is owned by root and
+  // nobody else may touch it.
+  const fs::path backend = folder / "bin/backend/capture";
+  fs::copy_file(fs::path(DRAWMATE_SOURCE_DIR) / "tests/e2e/capture_backend.sh", backend);
+  fs::permissions(backend, fs::perms::owner_all, fs::perm_options::replace);
+
+  server_ = spawnServer(folder);
+  if (server_ < 0) {
+    problem_ = "cupsd is not installed\n";
+    return false;
+  }
+  const auto end = Clock::now() + kStartLimit;
+  while (command("lpstat", {"-r"}).find("is running") == std::string::npos) {
+    if (Clock::now() >= end || waitpid(server_, nullptr, WNOHANG) != 0) return false;
+    std::this_thread::sleep_for(50ms);
+  }
+  const std::string device = std::string("capture:") + (folder / "jobs").string();
+  command("lpadmin", {"-p", kQueue, "-v", device, "-E"});
+  command("lpadmin", {"-d", kQueue});
+  const std::string state = command("lpstat", {"-d", "-a"});
+  if (state.find(std::string("destination: ") + kQueue) == std::string::npos ||
+      state.find("accepting") == std::string::npos) {
+    problem_ = "the queue was not set up: " + state + "\n";
+    return false;
+  }
+  return true;
+}
+
+std::vector<std::string> PrintServer::clientEnvironment() const {
+  return {"CUPS_SERVER=" + socket_, "CUPS_SERVERROOT=" + folder_ + "/client",
+          "HOME=" + folder_ + "/home", "PRINTER", "LPDEST"};
+}
+
+std::string PrintServer::command(const std::string& program, std::vector<std::string> arguments) {
+  arguments.insert(arguments.begin(), {findProgram(program), "-h", socket_});
+  return runCommand(arguments).output;
+}
+
+std::vector<std::string> PrintServer::printedJobs() const {
+  std::vector<std::pair<int, std::string>> jobs;
+  for (const auto& entry : fs::directory_iterator(fs::path(folder_) / "jobs")) {
+    const std::string name = entry.path().filename();
+    if (name.rfind("job-", 0) == 0) jobs.emplace_back(std::stoi(name.substr(4)), readAll(entry.path()));
+  }
+  std::sort(jobs.begin(), jobs.end());
+  std::vector<std::string> bytes;
+  for (auto& job : jobs) bytes.push_back(std::move(job.second));
+  return bytes;
+}
+
+bool PrintServer::waitForJobs(std::size_t count, std::chrono::milliseconds deadline) {
+  const auto end = Clock::now() + deadline;
+  while (printedJobs().size() < count) {
+    if (Clock::now() >= end) return false;
+    std::this_thread::sleep_for(20ms);
+  }
+  return true;
+}
+
+std::string PrintServer::queuedJobs() { return command("lpstat", {"-o"}); }
+
+bool PrintServer::reject() {
+  command("cupsreject", {kQueue});
+  return command("lpstat", {"-a", kQueue}).find("not accepting") != std::string::npos;
+}
+
+bool PrintServer::disable() {
+  command("cupsdisable", {kQueue});
+  return stopped();
+}
+
+void PrintServer::restore() {
+  command("cupsaccept", {kQueue});
+  command("cupsenable", {kQueue});
+}
+
+void PrintServer::runOutOfPaper() { writeFile(fs::path(folder_) / "jobs/no-paper", ""); }
+
+bool PrintServer::stopped() {
+  return command("lpstat", {"-p", kQueue}).find("disabled") != std::string::npos;
+}
+
+}  // namespace drawmate::e2e

@@ -1,0 +1,65 @@
+// A private print server for the end-to-end tests: cupsd with its own
+// configuration, state and spool folders in a temporary folder, listening
+// only on a socket there, with one raw queue, "capture", as its default
+// destination. The queue's device is a small backend that stores each
+// job's bytes in a file. The server is stopped and its folder removed when
+// the object goes; nothing of it is left running.
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace drawmate::e2e {
+
+class PrintServer {
+ public:
+  // Starts the server; ready() says whether it came up.
+  PrintServer();
+  ~PrintServer();
+  PrintServer(const PrintServer&) = delete;
+  PrintServer& operator=(const PrintServer&) = delete;
+
+  bool ready() const { return ready_; }
+  // Why the server did not come up.
+  const std::string& problem() const { return problem_; }
+  // The value of CUPS_SERVER that reaches it.
+  const std::string& socketPath() const { return socket_; }
+  // The environment for a program that should print here and nowhere else.
+  std::vector<std::string> clientEnvironment() const;
+
+  // The bytes of each job the device received, in the order of the jobs.
+  std::vector<std::string> printedJobs() const;
+  // Waits until the device has received `count` jobs.
+  bool waitForJobs(std::size_t count, std::chrono::milliseconds deadline = std::chrono::seconds(10));
+  // The jobs waiting in the queue, as lpstat lists them.
+  std::string queuedJobs();
+
+  // The queue's conditions, through the usual administration commands.
+  bool reject();
+  bool disable();
+  // Accepting and enabled again.
+  void restore();
+  // The device reports the paper gone at the next job.
+  void runOutOfPaper();
+  // Whether the queue is stopped, as lpstat reports it.
+  bool stopped();
+
+ private:
+  bool start();
+  std::string command(const std::string& program, std::vector<std::string> arguments);
+
+  std::string folder_;
+  std::string socket_;
+  pid_t server_ = -1;
+  bool ready_ = false;
+  std::string problem_;
+};
+
+// The full path of an administration program, looked for on PATH and in
+// the system folders that a normal user's PATH may lack; empty when absent.
+std::string findProgram(const std::string& name);
+
+}  // namespace drawmate::e2e

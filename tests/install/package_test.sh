@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# The Debian package of this build tree, made by CPack into a scratch
+# folder: its control fields, exactly its files, a Depends that names the
+# package of every library the packaged binary links (read from the binary,
+# so it follows whatever the program links), and lintian without an error.
+# Lintian's warnings and notes are printed for the log.
+# Usage: package_test.sh CPACK BUILD_DIR SOURCE_DIR
+set -euo pipefail
+
+cpack=$1
+build_dir=$2
+source_dir=$3
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+"$cpack" --config "$build_dir/CPackConfig.cmake" -B "$scratch" >"$scratch/cpack.log" 2>&1 ||
+  { cat "$scratch/cpack.log" >&2; exit 1; }
+deb=$scratch/drawmate_1.20_$(dpkg --print-architecture).deb
+[ -f "$deb" ] || { fail "no $(basename "$deb")"; ls "$scratch" >&2; exit 1; }
+
+field() { dpkg-deb --field "$deb" "$1"; }
+expect_field() {
+  [ "$(field "$1")" = "$2" ] || fail "$1 is \"$(field "$1")\", not \"$2\""
+}
+expect_field Package drawmate
+expect_field Version 1.20
+expect_field Section games
+expect_field Architecture "$(dpkg --print-architecture)"
+grep -qE '^[^<]+ <[^@>]+@[^>]+>$' <<<"$(field Maintainer)" || fail "Maintainer is \"$(field Maintainer)\""
+description=$(field Description)
+[ "$(head -1 <<<"$description")" = "menu-driven lottery assistant for a text terminal" ] ||
+  fail "the synopsis is \"$(head -1 <<<"$description")\""
+[ "$(wc -l <<<"$description")" -gt 2 ] || fail "the description has no body"
+
+files=$(dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ { print $6 }' | sort)
+expected=$(sort <<'LIST'
+./usr/games/drawmate
+./usr/share/doc/drawmate/README.md
+./usr/share/doc/drawmate/changelog.gz
+./usr/share/doc/drawmate/copyright
+./usr/share/drawmate/help.ins
+./usr/share/man/man6/drawmate.6.gz
+LIST
+)
+[ "$files" = "$expected" ] || fail "the package holds"$'\n'"$files"
+
+unpacked=$scratch/unpacked
+dpkg-deb --extract "$deb" "$unpacked"
+program=$unpacked/usr/games/drawmate
+# The program finds its help file from its own folder.
+[ -f "$unpacked/usr/games/../share/drawmate/help.ins" ] || fail "no help file at ../share/drawmate"
+gunzip -c "$unpacked/usr/share/man/man6/drawmate.6.gz" | cmp -s - "$source_dir/doc/drawmate.6" ||
+  fail "the packaged manual page differs from doc/drawmate.6"
+
+# The package that owns a library, whichever of /lib and /usr/lib dpkg
+# has it under.
+owner() {
+  local path
+  for path in "$1" "$(readlink -f "$1")" "${1#/usr}" "/usr$1"; do
+    dpkg-query --search "$path" 2>/dev/null | head -1 | cut -d: -f1 && return 0
+  done
+  return 1
+}
+depends=", $(field Depends),"
+needed=$(readelf --dynamic "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
+[ -n "$needed" ] || fail "readelf finds no NEEDED library"
+for library in $needed; do
+  path=$(ldd "$program" | awk -v library="$library" '$1 == library { print $3 }')
+  package=$(owner "$path") || { fail "no package owns $library ($path)"; continue; }
+  [[ $depends == *", $package "* || $depends == *", $package,"* ]] ||
+    fail "Depends does not name $package for $library"
+done
+
+lintian_output=$(lintian --fail-on error --display-info "$deb" 2>&1) || fail "lintian reports an error"
+grep -v 'running with root privileges' <<<"$lintian_output" || true
+
+[ "$failures" -eq 0 ]
