@@ -28,12 +28,12 @@ struct TerminalRun {
   bool withoutLocale = false;
   // Files copied into the working directory before the program starts.
   std::vector<std::string> files = {};
-  // A command that runs the program, put before it ("prlimit", "--fsize=100",
-  // "--"); it must end by executing the program.
-  std::vector<std::string> launcher = {};
   // Changes to the program's environment: "NAME=value" sets a variable,
   // a bare "NAME" removes it.
   std::vector<std::string> environment = {};
+  // A command that runs the program, put before it ("prlimit", "--fsize=100",
+  // "--"); it must end by executing the program.
+  std::vector<std::string> launcher = {};
 };
 
 class TmuxTerminal {

@@ -154,7 +154,10 @@ class TonesTest : public TerminalTest {
         << terminal.capture().rowText(kEchoRow);
     std::this_thread::sleep_for(std::chrono::milliseconds(400));
     if (endBySignal) {
-      kill(terminal.programPid(), SIGTERM);
+      // A pid of 0 would signal the test's own process group.
+      const int pid = terminal.programPid();
+      EXPECT_NE(pid, 0) << "the program is not running";
+      if (pid != 0) kill(pid, SIGTERM);
       EXPECT_EQ(terminal.exitStatus(), 128 + SIGTERM);
     } else {
       terminal.sendKeys({"C-c"});
