@@ -4,8 +4,7 @@
 // medians). A step that does not reach its screen ends the benchmark with
 // an error rather than a figure.
 //
-//   drawmate_bench --drawmate build/drawmate [--selector-probe PATH]
-//                  [--dialog dialog] [--runs 5]
+//   drawmate_bench --drawmate build/drawmate [--dialog dialog] [--runs 5]
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -92,8 +91,7 @@ std::vector<Row> measureAll(const BenchSetup& setup, int runs) {
                   spreadOf(repeat(runs, [&] { return dialogBytesPerKey(setup); })), "at most 24",
                   1});
   progress("bytes per selector step");
-  rows.push_back({std::string("bytes per selector Left/Right step") +
-                      (setup.selectorProbe.empty() ? " (through E)" : " (selector probe)"),
+  rows.push_back({"bytes per selector Left/Right step (winning numbers, 49 balls)",
                   spreadOf(repeat(runs, [&] { return selectorBytesPerStep(setup); })),
                   std::nullopt, "at most 24", 1});
   progress("the chart");
@@ -145,13 +143,11 @@ int main(int argc, char** argv) {
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string option = argv[i];
     if (option == "--drawmate") setup.drawmate = argv[i + 1];
-    else if (option == "--selector-probe") setup.selectorProbe = argv[i + 1];
     else if (option == "--dialog") setup.dialog = argv[i + 1];
     else if (option == "--runs") runs = std::max(1, std::atoi(argv[i + 1]));
   }
   if (setup.drawmate.empty() || argc % 2 == 0) {
-    std::cerr << "usage: drawmate_bench --drawmate PATH [--selector-probe PATH] [--dialog PATH] "
-                 "[--runs N]\n";
+    std::cerr << "usage: drawmate_bench --drawmate PATH [--dialog PATH] [--runs N]\n";
     return 2;
   }
   try {

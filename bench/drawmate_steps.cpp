@@ -153,12 +153,6 @@ bool selectorShows(const VtScreen& screen, int value) {
 std::size_t DrawmateRun::toSelectorFromMenu() {
   const std::size_t mark = terminal_->output().size();
   terminal_->send("E");
-  toSelectorPanel();
-  return since(mark);
-}
-
-std::size_t DrawmateRun::toSelectorPanel() {
-  const std::size_t mark = terminal_->output().size();
   expect("the number selector", [](const VtScreen& s) { return selectorShows(s, 1); });
   return since(mark);
 }

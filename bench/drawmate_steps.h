@@ -71,10 +71,8 @@ class DrawmateRun {
   // A paste of many characters at once, until the answer holds `kept`.
   std::size_t pasteIntoAnswer(const std::string& text, std::size_t kept);
   std::size_t toChart(const std::string& lastLine);
-  // The number selector panel showing the value 1: from the main menu's E,
-  // or, for a program that starts in it, from the start.
+  // The number selector panel of the winning numbers, showing the value 1.
   std::size_t toSelectorFromMenu();
-  std::size_t toSelectorPanel();
   // One Left or Right step, until the panel shows `value`.
   std::size_t stepSelector(bool right, int value);
   // Ctrl+C in an answer, until the program has ended with status 0.

@@ -101,16 +101,10 @@ double dialogBytesPerKey(const BenchSetup& setup) {
 }
 
 double selectorBytesPerStep(const BenchSetup& setup) {
-  const bool throughMenu = setup.selectorProbe.empty();
-  DrawmateRun run({.binary = throughMenu ? setup.drawmate : setup.selectorProbe,
-                   .dataFile = dataFileOf(kChartBalls)});
-  if (throughMenu) {
-    run.toTitle();
-    run.toMainMenu();
-    run.toSelectorFromMenu();
-  } else {
-    run.toSelectorPanel();
-  }
+  DrawmateRun run({.binary = setup.drawmate, .dataFile = dataFileOf(kChartBalls)});
+  run.toTitle();
+  run.toMainMenu();
+  run.toSelectorFromMenu();
   std::size_t bytes = 0;
   for (int value = 2; value <= kSelectorSteps + 1; ++value) bytes += run.stepSelector(true, value);
   for (int value = kSelectorSteps; value >= 1; --value) bytes += run.stepSelector(false, value);

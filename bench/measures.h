@@ -9,8 +9,6 @@ namespace drawmate::bench {
 
 struct BenchSetup {
   std::string drawmate;
-  // Empty: the selector is reached through the main menu's E.
-  std::string selectorProbe;
   std::string dialog = "dialog";
 };
 
@@ -23,7 +21,8 @@ double dialogInstructionsPerKey(const BenchSetup& setup);
 // Bytes written per key typed into the answer, each key waited for.
 double drawmateBytesPerKey(const BenchSetup& setup);
 double dialogBytesPerKey(const BenchSetup& setup);
-// Bytes per Left or Right step of the selector, over 2 x 30 steps.
+// Bytes per Left or Right step of the selector (the winning numbers entry
+// of a lottery of 49 balls), over 2 x 30 steps.
 double selectorBytesPerStep(const BenchSetup& setup);
 
 struct ChartFigures {

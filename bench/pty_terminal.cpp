@@ -136,6 +136,15 @@ bool PtyTerminal::settle(std::chrono::milliseconds deadline) {
   }
 }
 
+bool PtyTerminal::stopped() const {
+  std::ifstream stat("/proc/" + std::to_string(pid_) + "/stat");
+  std::string line;
+  std::getline(stat, line);
+  const std::size_t afterName = line.rfind(')');
+  return afterName != std::string::npos && afterName + 2 < line.size() &&
+         (line[afterName + 2] == 'T' || line[afterName + 2] == 't');
+}
+
 double PtyTerminal::cpuSeconds() const {
   std::ifstream stat("/proc/" + std::to_string(pid_) + "/stat");
   std::string line;

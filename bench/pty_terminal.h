@@ -58,6 +58,11 @@ class PtyTerminal {
   bool settle(std::chrono::milliseconds deadline = 10s);
 
   const VtScreen& screen() const { return screen_; }
+  // Writes on the screen as another program sharing the terminal would;
+  // the bytes are not the program's output.
+  void scribble(std::string_view bytes) { screen_.feed(bytes); }
+  // Whether the program is stopped (by SIGTSTP or SIGSTOP).
+  bool stopped() const;
   // Everything the program wrote so far.
   const std::string& output() const { return output_; }
   pid_t pid() const { return pid_; }

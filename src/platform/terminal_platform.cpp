@@ -52,6 +52,16 @@ void TerminalPlatform::repaint() {
   if (shown_) renderer_.redraw(*shown_);
 }
 
+// After a stop others may have drawn on the terminal, so the whole screen is
+// cleared and drawn again.
+void TerminalPlatform::followSignals() {
+  if (signals::takeContinued()) {
+    clearok(curscr, TRUE);
+    repaint();
+  }
+  followWindowSize();
+}
+
 // The window's size as the kernel knows it is the truth; signals only say
 // when to look.
 void TerminalPlatform::followWindowSize() {
@@ -66,7 +76,7 @@ void TerminalPlatform::followWindowSize() {
 // followed it within the escape delay are decoded together.
 void TerminalPlatform::readWaitingKeys() {
   signals::drainWakeups();
-  followWindowSize();
+  followSignals();
   std::vector<RawKey> raw;
   wint_t value = 0;
   for (int result; (result = wget_wch(stdscr, &value)) != ERR;)
@@ -126,7 +136,7 @@ void TerminalPlatform::sleepFor(std::chrono::microseconds duration) {
     pollfd wake{signals::wakeDescriptor(), POLLIN, 0};
     poll(&wake, 1, static_cast<int>(left.count()));
     signals::drainWakeups();
-    followWindowSize();
+    followSignals();
   }
   stopIfSignalled();
 }

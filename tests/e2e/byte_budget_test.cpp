@@ -18,8 +18,6 @@ constexpr std::size_t kSelectorStepBudget = 24;
 constexpr std::size_t kChartBudget = 2400;
 constexpr int kChartBalls = 49;
 
-inline const char* const kSelectorProbe = DRAWMATE_SELECTOR_PROBE;
-
 TEST(ByteBudgetTest, EveryKeyTypedIntoAnAnswerEchoesWithinItsBudget) {
   DrawmateRun run({.binary = kDrawmateBinary});
   run.toTitle();
@@ -31,10 +29,13 @@ TEST(ByteBudgetTest, EveryKeyTypedIntoAnAnswerEchoesWithinItsBudget) {
   run.breakOff();
 }
 
-// Across the second digit, and round the top of the range both ways.
+// The winning numbers of a lottery of 49 balls: across the second digit, and
+// round the top of the range both ways.
 TEST(ByteBudgetTest, EverySelectorStepStaysWithinItsBudget) {
-  DrawmateRun run({.binary = kSelectorProbe});
-  run.toSelectorPanel();
+  DrawmateRun run({.binary = kDrawmateBinary, .dataFile = bench::dataFileOf(kChartBalls)});
+  run.toTitle();
+  run.toMainMenu();
+  run.toSelectorFromMenu();
   EXPECT_LE(run.stepSelector(false, kChartBalls), kSelectorStepBudget) << "1 to 49";
   EXPECT_LE(run.stepSelector(true, 1), kSelectorStepBudget) << "49 to 1";
   for (int value = 2; value <= 12; ++value)
