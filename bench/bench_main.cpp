@@ -81,10 +81,10 @@ std::vector<Row> measureAll(const BenchSetup& setup, int runs) {
   const auto progress = [](const char* what) { std::cerr << "measuring " << what << "...\n"; };
 
   progress("instructions per key (callgrind)");
-  rows.push_back({"instructions per typed key in the setup answer (callgrind, 30 keys minus 0 keys)",
-                  spreadOf(repeat(runs, [&] { return drawmateInstructionsPerKey(setup); })),
-                  spreadOf(repeat(runs, [&] { return dialogInstructionsPerKey(setup); })),
-                  "below 70,000"});
+  rows.push_back(
+      {"instructions per typed key in the setup answer (callgrind, 30 keys minus 0 keys)",
+       spreadOf(repeat(runs, [&] { return drawmateInstructionsPerKey(setup); })),
+       spreadOf(repeat(runs, [&] { return dialogInstructionsPerKey(setup); })), "below 70,000"});
   progress("bytes per key");
   rows.push_back({"bytes to the terminal per typed key echo",
                   spreadOf(repeat(runs, [&] { return drawmateBytesPerKey(setup); })),
@@ -92,8 +92,8 @@ std::vector<Row> measureAll(const BenchSetup& setup, int runs) {
                   1});
   progress("bytes per selector step");
   rows.push_back({"bytes per selector Left/Right step (winning numbers, 49 balls)",
-                  spreadOf(repeat(runs, [&] { return selectorBytesPerStep(setup); })),
-                  std::nullopt, "at most 24", 1});
+                  spreadOf(repeat(runs, [&] { return selectorBytesPerStep(setup); })), std::nullopt,
+                  "at most 24", 1});
   progress("the chart");
   std::vector<double> chartBytes;
   std::vector<double> colorShares;
@@ -127,7 +127,8 @@ std::vector<Row> measureAll(const BenchSetup& setup, int runs) {
                   spreadOfField(dialogStarts, &StartFigures::milliseconds), "no worse than now",
                   1});
   rows.push_back({"peak RSS (MB)", spreadOfField(drawmateStarts, &StartFigures::peakMegabytes),
-                  spreadOfField(dialogStarts, &StartFigures::peakMegabytes), "no worse than now", 1});
+                  spreadOfField(dialogStarts, &StartFigures::peakMegabytes), "no worse than now",
+                  1});
   rows.push_back({"processor time in one idle second (ms)",
                   spreadOfField(drawmateStarts, &StartFigures::idleCpuMilliseconds),
                   spreadOfField(dialogStarts, &StartFigures::idleCpuMilliseconds), "0", 0});
@@ -142,9 +143,12 @@ int main(int argc, char** argv) {
   int runs = 5;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string option = argv[i];
-    if (option == "--drawmate") setup.drawmate = argv[i + 1];
-    else if (option == "--dialog") setup.dialog = argv[i + 1];
-    else if (option == "--runs") runs = std::max(1, std::atoi(argv[i + 1]));
+    if (option == "--drawmate")
+      setup.drawmate = argv[i + 1];
+    else if (option == "--dialog")
+      setup.dialog = argv[i + 1];
+    else if (option == "--runs")
+      runs = std::max(1, std::atoi(argv[i + 1]));
   }
   if (setup.drawmate.empty() || argc % 2 == 0) {
     std::cerr << "usage: drawmate_bench --drawmate PATH [--dialog PATH] [--runs N]\n";

@@ -14,14 +14,14 @@ DialogRun::DialogRun(const std::string& binary, const std::vector<std::string>& 
     : stepDeadline_(stepDeadline), settle_(wrapper.empty()) {
   PtyCommand command;
   command.arguments = wrapper;
-  for (const char* argument : {"--inputbox", kQuestion, "10", "60"}) command.arguments.push_back(argument);
+  for (const char* argument : {"--inputbox", kQuestion, "10", "60"})
+    command.arguments.push_back(argument);
   command.arguments.insert(command.arguments.begin() + static_cast<long>(wrapper.size()), binary);
   command.directory = directory_.path();
   terminal_ = std::make_unique<PtyTerminal>(command);
 }
 
-void DialogRun::expect(const std::string& step,
-                       const std::function<bool(const VtScreen&)>& test) {
+void DialogRun::expect(const std::string& step, const std::function<bool(const VtScreen&)>& test) {
   if (terminal_->waitFor(test, stepDeadline_)) {
     shownAt_ = std::chrono::steady_clock::now();
     if (settle_ && !terminal_->settle(stepDeadline_))
@@ -54,8 +54,8 @@ std::size_t DialogRun::typeIntoAnswer(char key) {
   answer_ += key;
   const int column = answerColumn_ + static_cast<int>(answer_.size());
   expect("the echo of " + std::string(1, key), [&](const VtScreen& s) {
-    return s.rowText(answerRow_).find(answer_) != std::string::npos && s.cursorRow() == answerRow_ &&
-           s.cursorColumn() == column;
+    return s.rowText(answerRow_).find(answer_) != std::string::npos &&
+           s.cursorRow() == answerRow_ && s.cursorColumn() == column;
   });
   return terminal_->output().size() - mark;
 }

@@ -44,7 +44,8 @@ int callCountOf(int ball) {
 std::string dataFileOf(int balls, bool bonusBall) {
   std::string file = " " + std::to_string(balls) + " \r\nOHIO\r\n" + (bonusBall ? "YES" : "NO") +
                      "\r\n07-04-2024\r\n13:05:10\r\n";
-  for (int ball = 1; ball <= balls; ++ball) file += " " + std::to_string(callCountOf(ball)) + " \r\n";
+  for (int ball = 1; ball <= balls; ++ball)
+    file += " " + std::to_string(callCountOf(ball)) + " \r\n";
   return file;
 }
 
@@ -146,7 +147,8 @@ std::size_t DrawmateRun::toChart(const std::string& lastLine) {
 bool selectorShows(const VtScreen& screen, int value) {
   const std::string digits = std::to_string(value);
   const std::string keypad = "\u2588 " + digits + (digits.size() == 1 ? "  " : " ") + "\u2588";
-  return screen.shows(kSelectorLabel) && screen.rowText(kKeypadRow).find(keypad) != std::string::npos &&
+  return screen.shows(kSelectorLabel) &&
+         screen.rowText(kKeypadRow).find(keypad) != std::string::npos &&
          screen.cursorRow() == kKeypadRow + 1 && screen.cursorColumn() == 1;
 }
 

@@ -37,11 +37,10 @@ double instructionsIn(const RunDirectory& directory) {
 
 double drawmateInstructions(const BenchSetup& setup, int keys) {
   RunDirectory output;
-  DrawmateRun run(
-      {.binary = setup.drawmate,
-       .wrapper = callgrind(output),
-       .stepDeadline = kUnderValgrind,
-       .settleAfterEachStep = false});
+  DrawmateRun run({.binary = setup.drawmate,
+                   .wrapper = callgrind(output),
+                   .stepDeadline = kUnderValgrind,
+                   .settleAfterEachStep = false});
   run.toTitle();
   run.toMainMenu();
   run.toSetupAnswer();
@@ -70,6 +69,13 @@ double idleCpuMilliseconds(PtyTerminal& terminal) {
   return (terminal.cpuSeconds() - before) * 1000;
 }
 
+template <typename Run>
+double bytesPerTypedKey(Run& run) {
+  std::size_t bytes = 0;
+  for (char key : kTypedText) bytes += run.typeIntoAnswer(key);
+  return static_cast<double>(bytes) / kTypedKeys;
+}
+
 }  // namespace
 
 double drawmateInstructionsPerKey(const BenchSetup& setup) {
@@ -85,19 +91,17 @@ double drawmateBytesPerKey(const BenchSetup& setup) {
   run.toTitle();
   run.toMainMenu();
   run.toSetupAnswer();
-  std::size_t bytes = 0;
-  for (char key : kTypedText) bytes += run.typeIntoAnswer(key);
+  const double bytes = bytesPerTypedKey(run);
   run.breakOff();
-  return static_cast<double>(bytes) / kTypedKeys;
+  return bytes;
 }
 
 double dialogBytesPerKey(const BenchSetup& setup) {
   DialogRun run(setup.dialog, {});
   run.toInputBox();
-  std::size_t bytes = 0;
-  for (char key : kTypedText) bytes += run.typeIntoAnswer(key);
+  const double bytes = bytesPerTypedKey(run);
   run.finish();
-  return static_cast<double>(bytes) / kTypedKeys;
+  return bytes;
 }
 
 double selectorBytesPerStep(const BenchSetup& setup) {
@@ -142,7 +146,8 @@ StartFigures drawmateStart(const BenchSetup& setup) {
   figures.idleCpuMilliseconds = idleCpuMilliseconds(run.terminal());
   run.terminal().send("\003");
   const PtyEnding ending = run.terminal().waitForExit();
-  if (ending.status != 0) throw StepFailed("drawmate ended with status " + std::to_string(ending.status));
+  if (ending.status != 0)
+    throw StepFailed("drawmate ended with status " + std::to_string(ending.status));
   figures.peakMegabytes = ending.peakKilobytes / 1024.0;
   return figures;
 }
@@ -155,7 +160,8 @@ StartFigures dialogStart(const BenchSetup& setup) {
   figures.milliseconds = millisecondsBetween(start, run.shownAt());
   figures.idleCpuMilliseconds = idleCpuMilliseconds(run.terminal());
   const PtyEnding ending = run.finish();
-  if (ending.status != 0) throw StepFailed("dialog ended with status " + std::to_string(ending.status));
+  if (ending.status != 0)
+    throw StepFailed("dialog ended with status " + std::to_string(ending.status));
   figures.peakMegabytes = ending.peakKilobytes / 1024.0;
   return figures;
 }

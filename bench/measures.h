@@ -36,8 +36,8 @@ ChartFigures chartOf49Balls(const BenchSetup& setup);
 double bellsForAPaste(const BenchSetup& setup);
 
 struct StartFigures {
-  double milliseconds = 0;     // from the start to the first screen drawn
-  double peakMegabytes = 0;    // the run's peak resident memory
+  double milliseconds = 0;         // from the start to the first screen drawn
+  double peakMegabytes = 0;        // the run's peak resident memory
   double idleCpuMilliseconds = 0;  // processor time over one idle second
 };
 StartFigures drawmateStart(const BenchSetup& setup);

@@ -110,13 +110,13 @@ bool PtyTerminal::waitingForInput() const {
   if (!(in >> number)) return false;
   for (long waiting : {
 #ifdef SYS_poll
-         static_cast<long>(SYS_poll),
+           static_cast<long>(SYS_poll),
 #endif
 #ifdef SYS_select
-         static_cast<long>(SYS_select),
+           static_cast<long>(SYS_select),
 #endif
-         static_cast<long>(SYS_ppoll), static_cast<long>(SYS_pselect6),
-         static_cast<long>(SYS_read)}) {
+           static_cast<long>(SYS_ppoll), static_cast<long>(SYS_pselect6),
+           static_cast<long>(SYS_read)}) {
     if (number == waiting) return true;
   }
   return false;

@@ -144,8 +144,8 @@ int CellRenderer::keptUntil(const Cell* model, const Row& handed, int column, in
                             bool beforeChanged) const {
   int end = column;
   while (end < columns && alreadyShown(model[end], handed[end])) ++end;
-  const bool inShortGap = beforeChanged && end < columns && end - column < kShortGap &&
-                          !(model[end] == handed[end]);
+  const bool inShortGap =
+      beforeChanged && end < columns && end - column < kShortGap && !(model[end] == handed[end]);
   return inShortGap ? column : end;
 }
 
@@ -156,7 +156,8 @@ void CellRenderer::drawRow(const Screen& screen, int row, bool everyCell) {
   const int columns = std::min(COLS, kColumns);
   const int tail = everyCell ? 0 : blankTailToWrite(model, handed.data(), columns);
   for (int column = 0; column < columns;) {
-    const int kept = column >= tail ? column : keptUntil(model, handed, column, tail, beforeChanged);
+    const int kept =
+        column >= tail ? column : keptUntil(model, handed, column, tail, beforeChanged);
     if (kept > column) {
       column = kept;
       beforeChanged = false;

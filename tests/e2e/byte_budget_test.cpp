@@ -61,7 +61,8 @@ TEST(ByteBudgetTest, ThePasteThatOverflowsAnAnswerRingsTheBellOncePerUpdate) {
   const std::string paste(1000, 'x');
   const std::size_t mark = run.terminal().output().size();
   run.pasteIntoAnswer(paste, 255);
-  const std::size_t bells = bench::bellCount(std::string_view(run.terminal().output()).substr(mark));
+  const std::size_t bells =
+      bench::bellCount(std::string_view(run.terminal().output()).substr(mark));
   EXPECT_GE(bells, 1u);
   EXPECT_LE(bells, 3u);
 }

@@ -3,7 +3,6 @@
 // SIGSTOP, since a stop asked for by SIGTSTP is not taken by a process
 // without a shell's job control above it, as here.
 #include <gtest/gtest.h>
-
 #include <signal.h>
 
 #include <thread>
