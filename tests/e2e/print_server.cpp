@@ -228,4 +228,12 @@ bool PrintServer::stopped() {
   return command("lpstat", {"-p", kQueue}).find("disabled") != std::string::npos;
 }
 
+void PrintServerTest::SetUp() {
+  TerminalTest::SetUp();
+  if (IsSkipped()) return;
+  server_ = std::make_unique<PrintServer>();
+  if (!server_->ready())
+    GTEST_SKIP() << "cannot start a private print server here:\n" << server_->problem();
+}
+
 }  // namespace drawmate::e2e

@@ -9,8 +9,11 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "e2e_support.h"
 
 namespace drawmate::e2e {
 
@@ -56,6 +59,17 @@ class PrintServer {
   pid_t server_ = -1;
   bool ready_ = false;
   std::string problem_;
+};
+
+// A terminal test with a private print server of its own; skipped where
+// none can start.
+class PrintServerTest : public TerminalTest {
+ protected:
+  void SetUp() override;
+  PrintServer& server() { return *server_; }
+
+ private:
+  std::unique_ptr<PrintServer> server_;
 };
 
 // The full path of an administration program, looked for on PATH and in

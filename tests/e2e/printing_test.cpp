@@ -52,15 +52,8 @@ std::string echoRow(const CapturedScreen& screen) {
   return row;
 }
 
-class PrintingTest : public TerminalTest {
+class PrintingTest : public PrintServerTest {
  protected:
-  void SetUp() override {
-    TerminalTest::SetUp();
-    if (IsSkipped()) return;
-    server_ = std::make_unique<PrintServer>();
-    if (!server_->ready())
-      GTEST_SKIP() << "cannot start a private print server here:\n" << server_->problem();
-  }
 
   TmuxTerminal& startProbe(std::vector<std::string> environment) {
     TmuxTerminal& terminal = start({kProbeBinary, "tmux-256color", false, {}, environment});
@@ -76,11 +69,6 @@ class PrintingTest : public TerminalTest {
     return terminal.waitFor([&](const CapturedScreen& s) { return echoRow(s) == echoAfter; },
                             deadline);
   }
-
-  PrintServer& server() { return *server_; }
-
- private:
-  std::unique_ptr<PrintServer> server_;
 };
 
 TEST_F(PrintingTest, EachPrintoutArrivesAsOneJobWithExactlyThePrinterStreamsBytes) {

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -48,21 +47,17 @@ std::string printedItem(int number) {
   return " " + std::to_string(number) + " ";
 }
 
-class ScreenPrintoutTest : public TerminalTest {
+class ScreenPrintoutTest : public PrintServerTest {
  protected:
   void SetUp() override {
-    TerminalTest::SetUp();
-    if (IsSkipped()) return;
-    server_ = std::make_unique<PrintServer>();
-    if (!server_->ready())
-      GTEST_SKIP() << "cannot start a private print server here:\n" << server_->problem();
+    PrintServerTest::SetUp();
     testing::writeFile(source_.path() / "DRAWMATE.DAT", dataFile());
   }
 
   TmuxTerminal& startAtMainMenu() {
     TerminalRun run{kDrawmateBinary};
     run.files = {(source_.path() / "DRAWMATE.DAT").string()};
-    run.environment = server_->clientEnvironment();
+    run.environment = server().clientEnvironment();
     TmuxTerminal& terminal = start(run);
     waitForMainMenu(terminal);
     return terminal;
@@ -76,10 +71,7 @@ class ScreenPrintoutTest : public TerminalTest {
     return screen.rowText(13).find("Help") != std::string::npos;
   }
 
-  PrintServer& server() { return *server_; }
-
  private:
-  std::unique_ptr<PrintServer> server_;
   testing::ScratchDirectory source_;
 };
 
