@@ -76,7 +76,11 @@ bool PtyTerminal::readSome(std::chrono::milliseconds timeout) {
   if (poll(&wait, 1, static_cast<int>(timeout.count())) <= 0) return false;
   char buffer[4096];
   const ssize_t got = read(master_, buffer, sizeof buffer);
-  if (got <= 0) return false;
+  if (got <= 0) {
+    // Every program on the terminal has gone: nothing more will come.
+    if (wait.revents & (POLLHUP | POLLERR)) hungUp_ = true;
+    return false;
+  }
   output_.append(buffer, static_cast<std::size_t>(got));
   screen_.feed(std::string_view(buffer, static_cast<std::size_t>(got)));
   return true;
@@ -87,7 +91,7 @@ bool PtyTerminal::waitFor(const std::function<bool(const VtScreen&)>& test,
   const Clock::time_point end = Clock::now() + deadline;
   while (!test(screen_)) {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now());
-    if (left <= 0ms) return false;
+    if (left <= 0ms || hungUp_) return false;
     readSome(std::min(left, 50ms));
   }
   return true;
@@ -131,7 +135,7 @@ bool PtyTerminal::settle(std::chrono::milliseconds deadline) {
     while (readSome(0ms)) {
     }
     if (waiting) return true;
-    if (Clock::now() >= end) return false;
+    if (hungUp_ || Clock::now() >= end) return false;
     std::this_thread::sleep_for(1ms);
   }
 }
@@ -178,7 +182,7 @@ PtyEnding PtyTerminal::waitForExit(std::chrono::milliseconds deadline) {
       return ending;
     }
     if (Clock::now() >= end) kill(pid_, SIGKILL);
-    readSome(10ms);
+    if (!readSome(10ms) && hungUp_) std::this_thread::sleep_for(1ms);
   }
 }
 

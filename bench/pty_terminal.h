@@ -79,6 +79,7 @@ class PtyTerminal {
   pid_t pid_ = -1;
   std::string output_;
   VtScreen screen_;
+  bool hungUp_ = false;
 };
 
 // The bytes of output that are colour changes (CSI sequences ending in m).
