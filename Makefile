@@ -1,6 +1,6 @@
 # The commands of the README. Each installs what it needs, then drives CMake.
 # install and uninstall honour PREFIX and DESTDIR as GNU programs do.
-.PHONY: run test build build-sanitize clean install uninstall package
+.PHONY: run test build build-sanitize clean install uninstall package bench
 
 PREFIX ?= /usr/local
 
@@ -20,6 +20,14 @@ build:
 	./scripts/install-deps.sh build
 	cmake --preset default -DDRAWMATE_TESTS=OFF
 	cmake --build --preset default --target drawmate
+
+# The table of what drawing costs, beside dialog; RUNS sets how many runs.
+RUNS ?= 5
+bench:
+	./scripts/install-deps.sh bench
+	cmake --preset default -DDRAWMATE_TESTS=OFF
+	cmake --build --preset default --target drawmate drawmate_bench
+	./build/bench/drawmate_bench --drawmate build/drawmate --runs "$(RUNS)"
 
 install: build
 	DESTDIR="$(DESTDIR)" cmake --install build --prefix "$(PREFIX)"

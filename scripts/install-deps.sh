@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and testing DrawMate need, but
 # only those that are missing, so that a machine that has them all is never
-# asked for a password. Usage: install-deps.sh build|test|package
+# asked for a password. Usage: install-deps.sh build|test|package|bench
 set -euo pipefail
 
 build_packages=(cmake ninja-build g++ make libncurses-dev libcups2-dev libasound2-dev)
@@ -13,11 +13,15 @@ package_packages=(dpkg-dev file)
 # with groff and man and check the package with lintian.
 test_packages=(googletest libgtest-dev tmux cups-daemon cups-client alsa-utils
   groff-base man-db lintian "${package_packages[@]}")
+# The benchmark counts instructions with callgrind and measures dialog
+# beside the program.
+bench_packages=(valgrind dialog)
 
 wanted=("${build_packages[@]}")
 case "${1:-build}" in
   test) wanted+=("${test_packages[@]}") ;;
   package) wanted+=("${package_packages[@]}") ;;
+  bench) wanted+=("${bench_packages[@]}") ;;
 esac
 
 missing=()

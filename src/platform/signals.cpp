@@ -52,6 +52,13 @@ void onResize(int) {
   wake();
 }
 
+volatile std::sig_atomic_t continued = 0;
+
+void onContinue(int) {
+  continued = 1;
+  wake();
+}
+
 void onFatalSignal(int signal) {
   tcsetattr(STDIN_FILENO, TCSANOW, &crashModes);
   [[maybe_unused]] const ssize_t written = write(STDOUT_FILENO, crashReset, crashResetLength);
@@ -90,6 +97,7 @@ bool install(const termios& originalModes) {
   for (int signal : kEndingSignals) handle(signal, onEndingSignal, 0);
   for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) handle(signal, onEndingSignal, 0);
   handle(SIGWINCH, onResize, SA_RESTART);
+  handle(SIGCONT, onContinue, SA_RESTART);
   for (int signal : kFatalSignals) handle(signal, onFatalSignal, SA_RESETHAND);
   letWritesFailPastTheSizeLimit();
   return true;
@@ -132,6 +140,12 @@ void drainWakeups() {
 
 int endingSignal() {
   return pendingEnd;
+}
+
+bool takeContinued() {
+  if (continued == 0) return false;
+  continued = 0;
+  return true;
 }
 
 }  // namespace drawmate::signals

@@ -1,7 +1,7 @@
 // The signals the terminal program reacts to. Every signal that would end the
 // program by default (SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGPIPE, SIGUSR1 and
 // the rest, the real-time ones too) asks it to end; SIGWINCH says the window
-// changed size. The handlers only note the signal and write a byte to a
+// changed size, SIGCONT that the program went on after a stop. The handlers only note the signal and write a byte to a
 // pipe, so that a wait in poll() wakes up for it; everything else happens in
 // the program's own flow. The fatal signals (a crash) restore the terminal's
 // modes on the way down, with nothing but async-signal-safe calls, and then
@@ -36,5 +36,8 @@ int wakeDescriptor();
 void drainWakeups();
 // The first ending signal that arrived, or 0.
 int endingSignal();
+// Whether the program was continued after a stop since the last call: the
+// terminal may then show anything.
+bool takeContinued();
 
 }  // namespace drawmate::signals

@@ -38,6 +38,7 @@ void TerminalPlatform::stopIfSignalled() const {
 void TerminalPlatform::show(const Screen& screen) {
   shown_ = screen;
   renderer_.draw(screen);
+  ringPendingBell();
 }
 
 std::optional<Cursor> TerminalPlatform::cursorShown() const {
@@ -48,7 +49,17 @@ std::optional<Cursor> TerminalPlatform::cursorShown() const {
 }
 
 void TerminalPlatform::repaint() {
-  if (shown_) renderer_.draw(*shown_);
+  if (shown_) renderer_.redraw(*shown_);
+}
+
+// After a stop others may have drawn on the terminal, so the whole screen is
+// cleared and drawn again.
+void TerminalPlatform::followSignals() {
+  if (signals::takeContinued()) {
+    clearok(curscr, TRUE);
+    repaint();
+  }
+  followWindowSize();
 }
 
 // The window's size as the kernel knows it is the truth; signals only say
@@ -65,7 +76,7 @@ void TerminalPlatform::followWindowSize() {
 // followed it within the escape delay are decoded together.
 void TerminalPlatform::readWaitingKeys() {
   signals::drainWakeups();
-  followWindowSize();
+  followSignals();
   std::vector<RawKey> raw;
   wint_t value = 0;
   for (int result; (result = wget_wch(stdscr, &value)) != ERR;)
@@ -86,6 +97,7 @@ std::optional<KeyEvent> TerminalPlatform::takeKey() {
 }
 
 void TerminalPlatform::waitForKey() {
+  ringPendingBell();
   for (;;) {
     stopIfSignalled();
     if (!keys_.empty()) return;
@@ -115,6 +127,7 @@ void TerminalPlatform::startTone(int frequency, std::chrono::microseconds durati
 void TerminalPlatform::stopTone() { tones_.stop(); }
 
 void TerminalPlatform::sleepFor(std::chrono::microseconds duration) {
+  ringPendingBell();
   using Clock = std::chrono::steady_clock;
   const Clock::time_point end = Clock::now() + duration;
   for (Clock::time_point now = Clock::now(); now < end; now = Clock::now()) {
@@ -123,12 +136,20 @@ void TerminalPlatform::sleepFor(std::chrono::microseconds duration) {
     pollfd wake{signals::wakeDescriptor(), POLLIN, 0};
     poll(&wake, 1, static_cast<int>(left.count()));
     signals::drainWakeups();
-    followWindowSize();
+    followSignals();
   }
   stopIfSignalled();
 }
 
+// The bell rings with the screen update that follows it, once however many
+// refused keys of a paste asked for it.
 void TerminalPlatform::ringBell() {
+  bellPending_ = true;
+}
+
+void TerminalPlatform::ringPendingBell() {
+  if (!bellPending_) return;
+  bellPending_ = false;
   beep();
 }
 

@@ -3,8 +3,10 @@
 // terminal and on the signal pipe, so an idle program uses no processor.
 // An ending signal (SIGTERM, SIGHUP, SIGINT) turns the next wait, poll or
 // pause into the program's exit with status 128 + signal; a change of the
-// window's size is followed at once by a repaint of the last screen shown.
+// window's size, or a continue after a stop, is followed at once by a
+// repaint of the last screen shown.
 // Printouts go to the print service, tones to the sound device.
+// Bells asked for between two screen updates ring once, with the update.
 #pragma once
 
 #include <deque>
@@ -38,14 +40,17 @@ class TerminalPlatform : public Platform {
 
  private:
   void readWaitingKeys();
+  void followSignals();
   void followWindowSize();
   void repaint();
   void stopIfSignalled() const;
+  void ringPendingBell();
 
   CellRenderer renderer_;
   ExtendedKeyMap extendedKeys_;
   std::deque<KeyEvent> keys_;
   std::optional<Screen> shown_;
+  bool bellPending_ = false;
   // Drained and closed when the platform goes, on every way out.
   ToneOutput tones_;
 };

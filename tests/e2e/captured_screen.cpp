@@ -129,9 +129,12 @@ std::string differences(const Screen& expected, const CapturedScreen& actual, in
       const Cell& want = expected.cell(row, column);
       CapturedCell got;
       if (row <= actual.rows() && column <= actual.columns()) got = actual.cell(row, column);
+      // A blank shows its background only; the renderer leaves its
+      // foreground to whatever saves a colour change.
+      const bool blank = blankAsSpace(want.code) == ' ' && !want.blink;
       const bool same = blankAsSpace(want.code) == codeOf(got.glyph) &&
-                        want.foreground == got.foreground && want.background == got.background &&
-                        want.blink == got.blink;
+                        (blank || want.foreground == got.foreground) &&
+                        want.background == got.background && want.blink == got.blink;
       if (same) continue;
       if (++found <= limit) {
         std::string glyph;

@@ -38,9 +38,10 @@ class CapturedScreen {
   std::vector<std::vector<CapturedCell>> cells_;
 };
 
-// The cells where the capture differs from the model (glyph, foreground,
-// background, blink), described one per line, at most `limit` of them;
-// empty when they agree everywhere in the top-left 80x25.
+// The cells where the capture differs from the model as it is seen (glyph,
+// background, blink, and the foreground wherever it shows: not on a blank),
+// described one per line, at most `limit` of them; empty when they agree
+// everywhere in the top-left 80x25.
 std::string differences(const Screen& expected, const CapturedScreen& actual, int limit = 12);
 
 }  // namespace drawmate::e2e

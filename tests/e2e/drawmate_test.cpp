@@ -254,6 +254,21 @@ TEST_F(DrawTest, AConfirmedEntryRewritesTheDataFileWithTheNewCounts) {
   EXPECT_EQ(saved.substr(38), expected.substr(38));
 }
 
+// The chart comes up over the main menu: only the cells that differ are
+// sent, and the blanks between its items are left to whatever colour costs
+// least, yet the terminal shows the chart as the model has it.
+TEST_F(DrawTest, TheChartOfCountsOfOneAndTwoDigitsShowsAsTheModel) {
+  std::vector<int> counts;
+  for (int ball = 1; ball <= 49; ++ball) counts.push_back(ball * 7 % 23);
+  dataFile = dataFileWithCounts(counts);
+  testing::writeFile(source.path() / "DRAWMATE.DAT", dataFile);
+  const KeyScript script{"Chart", {typed(" "), typed("V")}, false, dataFile};
+  const HeadlessRun headless = runHeadless(script);
+  TmuxTerminal& terminal = startWithDataFile();
+  for (const ScriptKey& key : script.keys) send(terminal, key);
+  EXPECT_EQ(waitForPicture(terminal, headless.shown), "");
+}
+
 // The tune of 75 tones of 2 ticks lasts about 8.24 s; the program waits for
 // it without spending the processor.
 TEST_F(DrawTest, AFourMatchTicketShowsTheWinScreenUntilTheTuneEndsThenTheMenu) {

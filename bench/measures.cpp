@@ -1,0 +1,169 @@
+// How each measure drives its run.
+#include "measures.h"
+
+#include <fstream>
+#include <regex>
+#include <thread>
+
+#include "dialog_steps.h"
+#include "drawmate_steps.h"
+
+namespace drawmate::bench {
+namespace {
+
+constexpr auto kUnderValgrind = 60s;
+constexpr int kPasteLength = 1000;
+constexpr std::size_t kAnswerLimit = 255;
+constexpr int kSelectorSteps = 30;
+constexpr int kChartBalls = 49;
+
+const std::string kTypedText = "ABCDEFGHIJKLMNOPQRSTUVWXYZABCD";
+
+std::vector<std::string> callgrind(const RunDirectory& directory) {
+  return {"valgrind", "--tool=callgrind",
+          "--callgrind-out-file=" + (directory.path() / "callgrind.out").string(),
+          "--log-file=" + (directory.path() / "valgrind.log").string()};
+}
+
+double instructionsIn(const RunDirectory& directory) {
+  std::ifstream in(directory.path() / "callgrind.out");
+  const std::regex totals(R"(^(totals|summary): (\d+))");
+  std::smatch match;
+  for (std::string line; std::getline(in, line);) {
+    if (std::regex_search(line, match, totals)) return std::stod(match[2]);
+  }
+  throw StepFailed("callgrind wrote no totals");
+}
+
+double drawmateInstructions(const BenchSetup& setup, int keys) {
+  RunDirectory output;
+  DrawmateRun run({.binary = setup.drawmate,
+                   .wrapper = callgrind(output),
+                   .stepDeadline = kUnderValgrind,
+                   .settleAfterEachStep = false});
+  run.toTitle();
+  run.toMainMenu();
+  run.toSetupAnswer();
+  for (int key = 0; key < keys; ++key) run.typeIntoAnswer(kTypedText[key]);
+  run.breakOff();
+  return instructionsIn(output);
+}
+
+double dialogInstructions(const BenchSetup& setup, int keys) {
+  RunDirectory output;
+  DialogRun run(setup.dialog, callgrind(output), kUnderValgrind);
+  run.toInputBox();
+  for (int key = 0; key < keys; ++key) run.typeIntoAnswer(kTypedText[key]);
+  run.finish();
+  return instructionsIn(output);
+}
+
+double millisecondsBetween(std::chrono::steady_clock::time_point start,
+                           std::chrono::steady_clock::time_point end) {
+  return std::chrono::duration<double, std::milli>(end - start).count();
+}
+
+double idleCpuMilliseconds(PtyTerminal& terminal) {
+  const double before = terminal.cpuSeconds();
+  std::this_thread::sleep_for(1s);
+  return (terminal.cpuSeconds() - before) * 1000;
+}
+
+template <typename Run>
+double bytesPerTypedKey(Run& run) {
+  std::size_t bytes = 0;
+  for (char key : kTypedText) bytes += run.typeIntoAnswer(key);
+  return static_cast<double>(bytes) / kTypedKeys;
+}
+
+}  // namespace
+
+double drawmateInstructionsPerKey(const BenchSetup& setup) {
+  return (drawmateInstructions(setup, kTypedKeys) - drawmateInstructions(setup, 0)) / kTypedKeys;
+}
+
+double dialogInstructionsPerKey(const BenchSetup& setup) {
+  return (dialogInstructions(setup, kTypedKeys) - dialogInstructions(setup, 0)) / kTypedKeys;
+}
+
+double drawmateBytesPerKey(const BenchSetup& setup) {
+  DrawmateRun run({.binary = setup.drawmate});
+  run.toTitle();
+  run.toMainMenu();
+  run.toSetupAnswer();
+  const double bytes = bytesPerTypedKey(run);
+  run.breakOff();
+  return bytes;
+}
+
+double dialogBytesPerKey(const BenchSetup& setup) {
+  DialogRun run(setup.dialog, {});
+  run.toInputBox();
+  const double bytes = bytesPerTypedKey(run);
+  run.finish();
+  return bytes;
+}
+
+double selectorBytesPerStep(const BenchSetup& setup) {
+  DrawmateRun run({.binary = setup.drawmate, .dataFile = dataFileOf(kChartBalls)});
+  run.toTitle();
+  run.toMainMenu();
+  run.toSelectorFromMenu();
+  std::size_t bytes = 0;
+  for (int value = 2; value <= kSelectorSteps + 1; ++value) bytes += run.stepSelector(true, value);
+  for (int value = kSelectorSteps; value >= 1; --value) bytes += run.stepSelector(false, value);
+  return static_cast<double>(bytes) / (2 * kSelectorSteps);
+}
+
+ChartFigures chartOf49Balls(const BenchSetup& setup) {
+  DrawmateRun run({.binary = setup.drawmate, .dataFile = dataFileOf(kChartBalls)});
+  run.toTitle();
+  run.toMainMenu();
+  const std::size_t mark = run.terminal().output().size();
+  const double bytes = static_cast<double>(run.toChart(chartEntryOf(kChartBalls)));
+  const std::string_view chart = std::string_view(run.terminal().output()).substr(mark);
+  return {bytes, static_cast<double>(colorSequenceBytes(chart)) / bytes};
+}
+
+double bellsForAPaste(const BenchSetup& setup) {
+  DrawmateRun run({.binary = setup.drawmate});
+  run.toTitle();
+  run.toMainMenu();
+  run.toSetupAnswer();
+  std::string paste;
+  for (int i = 0; i < kPasteLength; ++i) paste += static_cast<char>('a' + i % 26);
+  const std::size_t mark = run.terminal().output().size();
+  run.pasteIntoAnswer(paste, kAnswerLimit);
+  return static_cast<double>(bellCount(std::string_view(run.terminal().output()).substr(mark)));
+}
+
+StartFigures drawmateStart(const BenchSetup& setup) {
+  const auto start = std::chrono::steady_clock::now();
+  DrawmateRun run({.binary = setup.drawmate});
+  run.toTitle();
+  StartFigures figures;
+  figures.milliseconds = millisecondsBetween(start, run.shownAt());
+  figures.idleCpuMilliseconds = idleCpuMilliseconds(run.terminal());
+  run.terminal().send("\003");
+  const PtyEnding ending = run.terminal().waitForExit();
+  if (ending.status != 0)
+    throw StepFailed("drawmate ended with status " + std::to_string(ending.status));
+  figures.peakMegabytes = ending.peakKilobytes / 1024.0;
+  return figures;
+}
+
+StartFigures dialogStart(const BenchSetup& setup) {
+  const auto start = std::chrono::steady_clock::now();
+  DialogRun run(setup.dialog, {});
+  run.toInputBox();
+  StartFigures figures;
+  figures.milliseconds = millisecondsBetween(start, run.shownAt());
+  figures.idleCpuMilliseconds = idleCpuMilliseconds(run.terminal());
+  const PtyEnding ending = run.finish();
+  if (ending.status != 0)
+    throw StepFailed("dialog ended with status " + std::to_string(ending.status));
+  figures.peakMegabytes = ending.peakKilobytes / 1024.0;
+  return figures;
+}
+
+}  // namespace drawmate::bench

@@ -1,0 +1,46 @@
+// The benchmark's measures, each taken once per call on a fresh run of the
+// program (or of dialog), so that the caller can repeat them and report the
+// median, the minimum and the maximum.
+#pragma once
+
+#include <string>
+
+namespace drawmate::bench {
+
+struct BenchSetup {
+  std::string drawmate;
+  std::string dialog = "dialog";
+};
+
+inline constexpr int kTypedKeys = 30;
+
+// Instructions (callgrind) per key typed into the setup's first answer:
+// a run with kTypedKeys keys less a run with none, over kTypedKeys.
+double drawmateInstructionsPerKey(const BenchSetup& setup);
+double dialogInstructionsPerKey(const BenchSetup& setup);
+// Bytes written per key typed into the answer, each key waited for.
+double drawmateBytesPerKey(const BenchSetup& setup);
+double dialogBytesPerKey(const BenchSetup& setup);
+// Bytes per Left or Right step of the selector (the winning numbers entry
+// of a lottery of 49 balls), over 2 x 30 steps.
+double selectorBytesPerStep(const BenchSetup& setup);
+
+struct ChartFigures {
+  double bytes = 0;
+  double colorShare = 0;  // of the bytes, those of colour changes
+};
+// From the main menu into the chart of a lottery of 49 balls.
+ChartFigures chartOf49Balls(const BenchSetup& setup);
+
+// Bells for a paste of 1,000 characters into an answer that holds 255.
+double bellsForAPaste(const BenchSetup& setup);
+
+struct StartFigures {
+  double milliseconds = 0;         // from the start to the first screen drawn
+  double peakMegabytes = 0;        // the run's peak resident memory
+  double idleCpuMilliseconds = 0;  // processor time over one idle second
+};
+StartFigures drawmateStart(const BenchSetup& setup);
+StartFigures dialogStart(const BenchSetup& setup);
+
+}  // namespace drawmate::bench
