@@ -128,7 +128,14 @@ void Console::printerEndLine() { printer_.endLine(); }
 void Console::finishPrintout() {
   if (!printer_.hasBytes()) return;
   present();
-  platform_.print(printer_.take());
+  try {
+    platform_.print(printer_.bytes());
+  } catch (const Failure&) {
+    // A refused printout never reached the paper.
+    printer_.drop();
+    throw;
+  }
+  printer_.take();
 }
 
 void Console::playTone(int frequency, float ticks) {

@@ -71,7 +71,7 @@ class Console {
   void finishPrintout();
   // Drops the printout collected so far: the screen that made it was
   // abandoned.
-  void discardPrintout() { printer_.take(); }
+  void discardPrintout() { printer_.drop(); }
 
   // Waits until the tone before has ended, starts this one and returns while
   // it sounds. Ticks of 1/18.2 s; 0 stops the sound at once, negative fails

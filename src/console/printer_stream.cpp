@@ -19,9 +19,15 @@ void PrinterStream::item(const std::string& text) {
 void PrinterStream::endLine() { carriageReturn(); }
 
 std::string PrinterStream::take() {
+  headColumn_ = column_;
   std::string bytes;
   bytes.swap(bytes_);
   return bytes;
+}
+
+void PrinterStream::drop() {
+  bytes_.clear();
+  column_ = headColumn_;
 }
 
 void PrinterStream::send(unsigned char code) {

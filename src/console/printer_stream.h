@@ -19,8 +19,13 @@ class PrinterStream {
   void item(const std::string& text);
   void endLine();
 
-  // The bytes collected since the last take, leaving none.
+  // The bytes collected since the last take, leaving none; the printer's
+  // head now stands where they end.
   std::string take();
+  // Forgets the bytes collected since the last take: none of them reached
+  // the paper, so the column goes back to where the head still stands.
+  void drop();
+  const std::string& bytes() const { return bytes_; }
   bool hasBytes() const { return !bytes_.empty(); }
   int column() const { return column_; }
 
@@ -30,6 +35,7 @@ class PrinterStream {
 
   std::string bytes_;
   int column_ = 0;
+  int headColumn_ = 0;  // the column after the last printout taken
 };
 
 }  // namespace drawmate

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "console/palette.h"
 #include "console/print_using.h"
 #include "console/text.h"
 #include "data/configuration_setup.h"
@@ -17,13 +18,13 @@
 namespace drawmate {
 namespace {
 
-constexpr char kLowerHalf = '\xDC';
-constexpr char kUpperHalf = '\xDF';
-constexpr char kFullBlock = '\xDB';
+using namespace color;
+using glyph::kFullBlock;
+using glyph::kLowerHalf;
+using glyph::kUpperHalf;
+
 constexpr int kBoxLeft = 23;
 constexpr int kBoxRight = 57;
-constexpr int kBrightWhite = 15;
-constexpr int kLightRed = 12;
 
 struct ItemPart {
   const char* text;
@@ -53,7 +54,7 @@ void bar(Console& console, int row, char glyph, int foreground, int background) 
 }
 
 void edge(Console& console, int row, int column) {
-  console.setColor(7, 0);
+  console.setColor(kWhite, kBlack);
   console.locate(row, column);
   console.printText(std::string(1, kFullBlock));
 }
@@ -62,31 +63,31 @@ void drawItem(Console& console, const MenuItem& item) {
   edge(console, item.row, kBoxLeft);
   for (const ItemPart& part : item.parts) {
     if (part.text[0] == '\0') continue;
-    console.setColor(part.color, 0);
+    console.setColor(part.color, kBlack);
     console.printText(part.text);
   }
   edge(console, item.row, kBoxRight);
 }
 
 void drawTitleBox(Console& console) {
-  bar(console, 3, kLowerHalf, 7, 0);
+  bar(console, 3, kLowerHalf, kWhite, kBlack);
   edge(console, 4, kBoxLeft);
-  console.setColor(2, 0);
+  console.setColor(kGreen, kBlack);
   console.printText("  $$$   DrawMate  Lottery   $$$  ");
   edge(console, 4, kBoxRight);
-  bar(console, 5, kUpperHalf, 7, 0);
+  bar(console, 5, kUpperHalf, kWhite, kBlack);
 }
 
 void drawMenu(Program& program) {
   Console& console = program.console;
-  console.setColor(7, 0, 0);
+  console.setColor(kWhite, kBlack, kBlack);
   console.clearScreen();
   drawTitleBox(console);
-  bar(console, 6, kUpperHalf, 14, 7);
+  bar(console, 6, kUpperHalf, kYellow, kWhite);
   for (const MenuItem& item : kItems) drawItem(console, item);
-  bar(console, 15, kLowerHalf, 14, 7);
+  bar(console, 15, kLowerHalf, kYellow, kWhite);
 
-  console.setColor(9, 0);
+  console.setColor(kLightBlue, kBlack);
   console.locate(17, 1);
   console.printUsing(kStatusTemplate, upperCase(program.data.stateName), program.data.ballCount);
   console.endLine();

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "console/palette.h"
+
 namespace drawmate {
 namespace {
 
@@ -21,15 +23,16 @@ void titleScreen(Program& program) {
   if (program.data.stateName.empty()) program.data.stateName = "ANYSTATE";
   console.seedRandom(console.clockSeconds());
 
-  console.setColor(12, 0, 3);
+  using namespace color;
+  console.setColor(kLightRed, kBlack, kCyan);
   console.clearScreen();
-  line(console, 1, 32, 12, "DRAWMATE LOTTERY");
-  line(console, 3, 38, 12, "V1.20");
-  line(console, 6, 1, 2, std::string(80, '\xCD'));
-  line(console, 8, 10, 9, "Welcome to Drawmate Lottery!  This is a Lottery Program with");
-  line(console, 9, 10, 9, "with a different twist.  There is a built in help file on all");
-  line(console, 10, 10, 9, "available functions to help you through the program. ");
-  line(console, 23, 27, 15, "Hit any key to continue..");
+  line(console, 1, 32, kLightRed, "DRAWMATE LOTTERY");
+  line(console, 3, 38, kLightRed, "V1.20");
+  line(console, 6, 1, kGreen, std::string(80, glyph::kDoubleRule));
+  line(console, 8, 10, kLightBlue, "Welcome to Drawmate Lottery!  This is a Lottery Program with");
+  line(console, 9, 10, kLightBlue, "with a different twist.  There is a built in help file on all");
+  line(console, 10, 10, kLightBlue, "available functions to help you through the program. ");
+  line(console, 23, 27, kBrightWhite, "Hit any key to continue..");
   console.waitKey();
 }
 

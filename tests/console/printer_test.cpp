@@ -107,17 +107,23 @@ TEST_F(PrinterTest, ARefusedPrintoutFailsWithItsCodeAfterTheScreenIsShownAndIsNo
   }
   EXPECT_EQ(testing::rowText(platform.shown(), 1).substr(0, 9), "ON SCREEN");
   platform.failPrinting(std::nullopt);
-  console.printerText("NEXT");
+  console.printerText(xs(80));  // nothing of "LOST" took room on the line
   console.finishPrintout();
   ASSERT_EQ(platform.printJobs().size(), 1u);
-  EXPECT_EQ(platform.printJobs()[0], "NEXT");
+  EXPECT_EQ(platform.printJobs()[0], xs(80) + "\r\n");
 }
 
-TEST_F(PrinterTest, ADiscardedPrintoutIsNeverSent) {
+TEST_F(PrinterTest, ADiscardedPrintoutIsNeverSentAndLeavesTheColumnWhereThePrinterStands) {
+  console.printerText("ABC");
+  console.finishPrintout();
   console.printerText("ABANDONED");
   console.discardPrintout();
   console.finishPrintout();
-  EXPECT_TRUE(platform.printJobs().empty());
+  ASSERT_EQ(platform.printJobs().size(), 1u);
+  console.printerText(xs(77));
+  console.finishPrintout();
+  ASSERT_EQ(platform.printJobs().size(), 2u);
+  EXPECT_EQ(platform.printJobs()[1], xs(77) + "\r\n");
 }
 
 }  // namespace
