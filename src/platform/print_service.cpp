@@ -18,11 +18,11 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-[[noreturn]] void runChild(int report, const std::string& bytes) {
+[[noreturn]] void runChild(int report, const CupsLibrary& cups, const std::string& bytes) {
   // Whatever libcups might say would land on the program's screen.
   const int quiet = open("/dev/null", O_WRONLY);
   if (quiet >= 0) dup2(quiet, STDERR_FILENO);
-  const std::optional<FailureCode> refused = sendPrintJob(bytes);
+  const std::optional<FailureCode> refused = sendPrintJob(cups, bytes);
   const unsigned char code = refused ? static_cast<unsigned char>(*refused) : 0;
   (void)!write(report, &code, 1);
   // No exit handlers: they belong to the program, not to this copy of it.
@@ -48,14 +48,16 @@ std::optional<int> awaitReport(int report, Clock::time_point deadline) {
 
 }  // namespace
 
-std::optional<FailureCode> submitPrintout(const std::string& bytes) {
+std::optional<FailureCode> submitPrintout(const CupsLibrary* cups, const std::string& bytes) {
+  // Without libcups there is no print service to reach.
+  if (cups == nullptr) return FailureCode::DeviceUnavailable;
   const Clock::time_point deadline = Clock::now() + kPrintServiceTimeLimit;
   int ends[2];
   if (pipe2(ends, O_CLOEXEC) != 0) return FailureCode::DeviceIoError;
   const pid_t child = fork();
   if (child == 0) {
     close(ends[0]);
-    runChild(ends[1], bytes);
+    runChild(ends[1], *cups, bytes);
   }
   close(ends[1]);
   if (child < 0) {

@@ -3,9 +3,11 @@
 // sounds) and is recovered from at the next write.
 #include "platform/sound_device.h"
 
-#include <alsa/asoundlib.h>
+#include <alloca.h>
 
-#include <algorithm>
+#include <cstring>
+
+#include "platform/alsa_library.h"
 
 namespace drawmate {
 namespace {
@@ -16,21 +18,24 @@ constexpr int kWantedRate = 48000;
 void quiet(const char*, int, const char*, int, const char*, ...) {}
 
 // Starting only once the buffer is full would hold back a short tone.
-bool startAtFirstChunk(snd_pcm_t* pcm, long chunkFrames) {
-  snd_pcm_sw_params_t* params = nullptr;
-  snd_pcm_sw_params_alloca(&params);
-  return snd_pcm_sw_params_current(pcm, params) == 0 &&
-         snd_pcm_sw_params_set_start_threshold(pcm, params,
-                                               static_cast<snd_pcm_uframes_t>(chunkFrames)) == 0 &&
-         snd_pcm_sw_params(pcm, params) == 0;
+bool startAtFirstChunk(const AlsaLibrary& alsa, snd_pcm_t* pcm, long chunkFrames) {
+  // What snd_pcm_sw_params_alloca does, with the library's size.
+  auto* params = static_cast<snd_pcm_sw_params_t*>(alloca(alsa.swParamsSize()));
+  std::memset(params, 0, alsa.swParamsSize());
+  const auto threshold = static_cast<snd_pcm_uframes_t>(chunkFrames);
+  return alsa.swParamsCurrent(pcm, params) == 0 &&
+         alsa.swParamsSetStartThreshold(pcm, params, threshold) == 0 &&
+         alsa.swParams(pcm, params) == 0;
 }
 
 }  // namespace
 
-bool SoundDevice::open() {
-  snd_lib_error_set_handler(quiet);
+bool SoundDevice::open(const AlsaLibrary* alsa) {
+  alsa_ = alsa;
+  if (alsa_ == nullptr) return false;
+  alsa->setErrorHandler(quiet);
   // Without waiting: a device that another program holds is no device.
-  if (snd_pcm_open(&pcm_, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) != 0) {
+  if (alsa->open(&pcm_, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) != 0) {
     pcm_ = nullptr;
     return false;
   }
@@ -38,17 +43,18 @@ bool SoundDevice::open() {
   snd_pcm_uframes_t period = 0;
   unsigned rate = 0;
   int direction = 0;
-  snd_pcm_hw_params_t* hardware = nullptr;
-  snd_pcm_hw_params_alloca(&hardware);
-  const bool ready =
-      snd_pcm_nonblock(pcm_, 0) == 0 &&
-      snd_pcm_set_params(pcm_, SND_PCM_FORMAT_S16_LE, SND_PCM_ACCESS_RW_INTERLEAVED, 1,
-                         kWantedRate, 1, kLatencyMicroseconds) == 0 &&
-      snd_pcm_get_params(pcm_, &buffer, &period) == 0 && snd_pcm_hw_params_current(pcm_, hardware) == 0 &&
-      snd_pcm_hw_params_get_rate(hardware, &rate, &direction) == 0 && period > 0 &&
-      startAtFirstChunk(pcm_, static_cast<long>(period));
+  // What snd_pcm_hw_params_alloca does, with the library's size.
+  auto* hardware = static_cast<snd_pcm_hw_params_t*>(alloca(alsa->hwParamsSize()));
+  std::memset(hardware, 0, alsa->hwParamsSize());
+  const bool ready = alsa->nonblock(pcm_, 0) == 0 &&
+                     alsa->setParams(pcm_, SND_PCM_FORMAT_S16_LE, SND_PCM_ACCESS_RW_INTERLEAVED, 1,
+                                     kWantedRate, 1, kLatencyMicroseconds) == 0 &&
+                     alsa->getParams(pcm_, &buffer, &period) == 0 &&
+                     alsa->hwParamsCurrent(pcm_, hardware) == 0 &&
+                     alsa->hwParamsGetRate(hardware, &rate, &direction) == 0 && period > 0 &&
+                     startAtFirstChunk(*alsa, pcm_, static_cast<long>(period));
   if (!ready) {
-    snd_pcm_close(pcm_);
+    alsa->close(pcm_);
     pcm_ = nullptr;
     return false;
   }
@@ -59,10 +65,11 @@ bool SoundDevice::open() {
 
 bool SoundDevice::write(const std::int16_t* samples, long frames) {
   while (pcm_ != nullptr && frames > 0) {
-    snd_pcm_sframes_t written = snd_pcm_writei(pcm_, samples, static_cast<snd_pcm_uframes_t>(frames));
-    if (written < 0) written = snd_pcm_recover(pcm_, static_cast<int>(written), 1);
+    snd_pcm_sframes_t written =
+        alsa_->writei(pcm_, samples, static_cast<snd_pcm_uframes_t>(frames));
+    if (written < 0) written = alsa_->recover(pcm_, static_cast<int>(written), 1);
     if (written < 0) {
-      snd_pcm_close(pcm_);
+      alsa_->close(pcm_);
       pcm_ = nullptr;
       return false;
     }
@@ -74,14 +81,14 @@ bool SoundDevice::write(const std::int16_t* samples, long frames) {
 
 void SoundDevice::silence() {
   if (pcm_ == nullptr) return;
-  snd_pcm_drop(pcm_);
-  snd_pcm_prepare(pcm_);
+  alsa_->drop(pcm_);
+  alsa_->prepare(pcm_);
 }
 
 void SoundDevice::close() {
   if (pcm_ == nullptr) return;
-  snd_pcm_drain(pcm_);
-  snd_pcm_close(pcm_);
+  alsa_->drain(pcm_);
+  alsa_->close(pcm_);
   pcm_ = nullptr;
 }
 

@@ -12,6 +12,7 @@
 
 #include "console/failure.h"
 #include "console/program_exit.h"
+#include "platform/cups_library.h"
 #include "platform/extended_keys.h"
 #include "platform/ncurses_api.h"
 #include "platform/print_service.h"
@@ -117,7 +118,9 @@ std::chrono::microseconds TerminalPlatform::monotonicNow() {
 }
 
 void TerminalPlatform::print(const std::string& bytes) {
-  if (const std::optional<FailureCode> refused = submitPrintout(bytes)) fail(*refused);
+  // libcups is loaded at the first printout, not at start-up.
+  if (const std::optional<FailureCode> refused = submitPrintout(cupsLibrary(), bytes))
+    fail(*refused);
 }
 
 void TerminalPlatform::startTone(int frequency, std::chrono::microseconds duration) {

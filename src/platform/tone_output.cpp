@@ -12,6 +12,7 @@
 #include <numbers>
 #include <vector>
 
+#include "platform/alsa_library.h"
 #include "platform/sound_device.h"
 
 namespace drawmate {
@@ -86,7 +87,8 @@ void ToneOutput::finish() {
 
 void ToneOutput::writeTones() {
   SoundDevice device;
-  const bool opened = device.open();
+  // libasound is loaded at the first tone, not at start-up.
+  const bool opened = device.open(alsaLibrary());
   Wave wave(device.rate());
   std::vector<std::int16_t> chunk;
   int frequency = 0;

@@ -1,11 +1,11 @@
 // The tones on the sound device. A thread of the platform writes each
-// tone's samples while the program goes on: it opens the device at the
-// first tone, keeps it open, and writes only while a tone sounds, never a
-// stream of silence between tones. A new tone or a stop takes over from the
-// tone before at once. The program's own clock keeps the timing, so a
-// device that does not pace its writes, or no device at all, changes
-// nothing but what is heard. Finishing plays out what the device holds and
-// closes it.
+// tone's samples while the program goes on: it loads libasound and opens
+// the device at the first tone, keeps it open, and writes only while a
+// tone sounds, never a stream of silence between tones. A new tone or a
+// stop takes over from the tone before at once. The program's own clock
+// keeps the timing, so a device that does not pace its writes, or no
+// device (or no libasound) at all, changes nothing but what is heard.
+// Finishing plays out what the device holds and closes it.
 #pragma once
 
 #include <chrono>

@@ -2,14 +2,17 @@
 # The Debian package of this build tree, made by CPack into a scratch
 # folder: its control fields, exactly its files, a Depends that names the
 # package of every library the packaged binary links (read from the binary,
-# so it follows whatever the program links), and lintian without an error.
-# Lintian's warnings and notes are printed for the log.
-# Usage: package_test.sh CPACK BUILD_DIR SOURCE_DIR
+# so it follows whatever the program links) and of every library it opens
+# at run time (their sonames given after the folders: the binary does not
+# name them), and lintian without an error. Lintian's warnings and notes
+# are printed for the log.
+# Usage: package_test.sh CPACK BUILD_DIR SOURCE_DIR RUNTIME_SONAME...
 set -euo pipefail
 
 cpack=$1
 build_dir=$2
 source_dir=$3
+runtime_sonames=("${@:4}")
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 failures=0
@@ -67,13 +70,22 @@ owner() {
   return 1
 }
 depends=", $(field Depends),"
+depends_on() { [[ $depends == *", $1 "* || $depends == *", $1,"* ]]; }
 needed=$(readelf --dynamic "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
 [ -n "$needed" ] || fail "readelf finds no NEEDED library"
 for library in $needed; do
   path=$(ldd "$program" | awk -v library="$library" '$1 == library { print $3 }')
   package=$(owner "$path") || { fail "no package owns $library ($path)"; continue; }
-  [[ $depends == *", $package "* || $depends == *", $package,"* ]] ||
-    fail "Depends does not name $package for $library"
+  depends_on "$package" || fail "Depends does not name $package for $library"
+done
+# Opened at run time, so linked they would only cost every start.
+[ "${#runtime_sonames[@]}" -gt 0 ] || fail "no library opened at run time given"
+for soname in "${runtime_sonames[@]}"; do
+  ! grep -qxF "$soname" <<<"$needed" || fail "$soname is linked, not opened at run time"
+  path=$(/sbin/ldconfig -p | awk -v soname="$soname" '$1 == soname { print $NF; exit }')
+  [ -n "$path" ] || { fail "the system has no $soname"; continue; }
+  package=$(owner "$path") || { fail "no package owns $soname ($path)"; continue; }
+  depends_on "$package" || fail "Depends does not name $package for $soname, opened at run time"
 done
 
 lintian_output=$(lintian --fail-on error --display-info "$deb" 2>&1) || fail "lintian reports an error"
