@@ -84,6 +84,20 @@ TEST_F(HelpViewerTest, LinesAreShownAsTheyStandLongOnesRunOnAndLoneLineFeedsStar
   EXPECT_SCREEN(snapshot(0), "help-raw-lines");
 }
 
+TEST_F(HelpViewerTest, ALineOfTwoRowsCountsAsOneSoThePageTopScrollsOffBeforeThePrompt) {
+  testing::writeFile("help.ins", std::string(100, 'a') + "\r\n" + numberedLines(22).substr(13));
+  openHelp();
+  platform.pause();
+  runUntilIdle();
+  const Screen& page = snapshot(0);
+  EXPECT_EQ(testing::rowText(page, 1), std::string(20, 'a') + std::string(60, ' '));
+  EXPECT_EQ(testing::rowText(page, 2).substr(0, 12), "Help line 2 ");
+  EXPECT_EQ(testing::rowText(page, 21).substr(0, 13), "Help line 21 ");
+  EXPECT_EQ(testing::rowText(page, 22), std::string(80, ' '));
+  EXPECT_EQ(testing::rowText(page, 23).substr(0, 33), "Hit [ANY KEY] or [ESC] to abort! ");
+  EXPECT_EQ(page.cursor(), (Cursor{24, 1, false}));
+}
+
 TEST_F(HelpViewerTest, AnEmptyFileShowsOnlyTheClosingLine) {
   testing::writeFile("help.ins", "");
   openHelp();

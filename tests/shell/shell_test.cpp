@@ -121,6 +121,23 @@ TEST_F(ShellTest, AFailureWhileAFileIsOpenForWritingLeavesTheOldFileWhole) {
   EXPECT_EQ(testing::readFile("drawmate.dat"), "old\r\n");
 }
 
+TEST_F(ShellTest, EachOfTwoFailingPrintoutsInARowLeadsBackToTheTitleAndTheRunGoesOn) {
+  program.data.stateName = "Ohio";
+  program.data.ballCount = 42;
+  platform.failPrinting(FailureCode::DeviceUnavailable);
+  platform.type(" ry3\ry");  // three quick picks, printed
+  platform.pause();
+  platform.type(" ry3\ry");
+  platform.pause();
+  platform.type(" ");
+  runUntilIdle();
+  EXPECT_SCREEN(snapshot(0), "title-screen");
+  EXPECT_SCREEN(snapshot(1), "title-screen");
+  EXPECT_TRUE(platform.printJobs().empty());
+  EXPECT_EQ(testing::rowText(screen(), 17).substr(0, 70),
+            "      State: OHIO                                            Balls: 42");
+}
+
 TEST_F(ShellTest, AFailureDropsTheUnfinishedPrintoutAndShowsNothing) {
   console.printerText("HALF A PRINTOUT");
   const Screen before = console.screen();
