@@ -48,6 +48,17 @@ TEST_F(ChartTest, AFractionalCountShowsOnlyBallsUpToIt) {
   EXPECT_EQ(testing::rowText(snapshot(0), 12).substr(0, 40), "  29      3             30      4       ");
 }
 
+// 28.6 rounds up to 29, so the loop reaches a row whose only ball is above
+// the count: it stays empty and the rule follows the cursor's line end,
+// taking that row.
+TEST_F(ChartTest, ACountThatRoundsUpLeavesItsLastGridRowToTheRule) {
+  showChart(28.6f);
+  EXPECT_EQ(testing::rowText(snapshot(0), 11).substr(0, 69),
+            "  25      12            26      0             27      1            28");
+  EXPECT_EQ(testing::rowText(snapshot(0), 12), std::string(80, '~'));
+  EXPECT_EQ(testing::rowText(snapshot(0), 13).substr(29, 20), "Hit [ENTER] to conti");
+}
+
 TEST_F(ChartTest, AnyKeyLeavesTheChartAndDoesNotReachTheMenu) {
   program.data.ballCount = 25;
   platform.type(" Vx");
