@@ -148,7 +148,7 @@ StartFigures drawmateStart(const BenchSetup& setup) {
   const PtyEnding ending = run.terminal().waitForExit();
   if (ending.status != 0)
     throw StepFailed("drawmate ended with status " + std::to_string(ending.status));
-  figures.peakMegabytes = ending.peakKilobytes / 1024.0;
+  figures.peakMegabytes = static_cast<double>(ending.peakKilobytes) / 1024.0;
   return figures;
 }
 
@@ -162,7 +162,7 @@ StartFigures dialogStart(const BenchSetup& setup) {
   const PtyEnding ending = run.finish();
   if (ending.status != 0)
     throw StepFailed("dialog ended with status " + std::to_string(ending.status));
-  figures.peakMegabytes = ending.peakKilobytes / 1024.0;
+  figures.peakMegabytes = static_cast<double>(ending.peakKilobytes) / 1024.0;
   return figures;
 }
 

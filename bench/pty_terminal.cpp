@@ -178,7 +178,7 @@ PtyEnding PtyTerminal::waitForExit(std::chrono::milliseconds deadline) {
       ending.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
       ending.peakKilobytes = usage.ru_maxrss;
       ending.cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-                          (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+                          static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
       return ending;
     }
     if (Clock::now() >= end) kill(pid_, SIGKILL);

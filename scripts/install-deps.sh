@@ -11,8 +11,9 @@ package_packages=(dpkg-dev file)
 # The printing tests run a private print server; the sound tests point
 # ALSA's default device at a file. The install tests read the manual page
 # with groff and man and check the package with lintian.
+# Every source file must be as clang-format leaves it.
 test_packages=(googletest libgtest-dev tmux cups-daemon cups-client alsa-utils
-  groff-base man-db lintian "${package_packages[@]}")
+  groff-base man-db lintian clang-format "${package_packages[@]}")
 # The benchmark counts instructions with callgrind and measures dialog
 # beside the program.
 bench_packages=(valgrind dialog)

@@ -13,7 +13,7 @@
 namespace drawmate {
 
 struct Program {
-  explicit Program(Console& console) : console(console) {}
+  explicit Program(Console& programConsole) : console(programConsole) {}
 
   Console& console;
   // The one file channel: at most one file is open at any time.

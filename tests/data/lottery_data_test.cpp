@@ -27,14 +27,14 @@ class LotteryDataTest : public ::testing::Test {
   void SetUp() override { platform.setTime({2024, 7, 4, 13, 5, 9, 50}); }
 
   LotteryData ohio(float balls) {
-    LotteryData data;
-    data.ballCount = balls;
-    data.stateName = "Ohio";
-    data.bonusBall = "YES";
-    return data;
+    LotteryData game;
+    game.ballCount = balls;
+    game.stateName = "Ohio";
+    game.bonusBall = "YES";
+    return game;
   }
-  std::string save(const LotteryData& data, bool zeroCounts = false) {
-    saveLotteryData(data, file, console, zeroCounts);
+  std::string save(const LotteryData& saved, bool zeroCounts = false) {
+    saveLotteryData(saved, file, console, zeroCounts);
     EXPECT_FALSE(file.isOpen());
     return readFile("drawmate.dat");
   }

@@ -168,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
                       return testing::runningAsSuperuser();
                     },
                     true, FailureCode::PermissionDenied}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // Both spellings in the folder: the start reads one of them, the save
 // replaces that one, and a new start reads what was saved.

@@ -61,7 +61,7 @@ class SafeSaveTest : public ::testing::Test {
     newData.ballCount = 65;
     newData.stateName = "A STATE WITH A MUCH LONGER NAME";
     newData.bonusBall = "YES";
-    for (int ball = 1; ball <= 65; ++ball) newData.callCounts[ball] = 1000.0f + ball;
+    for (int ball = 1; ball <= 65; ++ball) newData.callCounts[ball] = 1000.0f + static_cast<float>(ball);
     TextFile file;
     saveLotteryData(oldData, file, console, false);
     oldBytes = readFile("drawmate.dat");

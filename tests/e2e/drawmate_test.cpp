@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyScript{"HelpLeftWithEsc",
                                 {typed(" "), typed("H"), named("Escape", KeyEvent::character(27))},
                                 true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(TerminalTest, TheProgramHandsTheTerminalBackAsItFoundIt) {
   TmuxTerminal& terminal = start({kDrawmateBinary});

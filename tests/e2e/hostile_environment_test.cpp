@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
         // nothing is left to read the terminal's description with.
         RefusedRun{"NoFreeDescriptor", "tmux-256color", {"prlimit", "--nofile=5", "--"},
                    "drawmate: cannot open the terminal: Too many open files\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 std::vector<std::string> entriesOf(const std::string& folder) {
   std::vector<std::string> names;

@@ -205,8 +205,8 @@ TEST_P(ProbeTest, ASmallWindowShowsTheNoticeAndTheWholeScreenComesBack) {
 INSTANTIATE_TEST_SUITE_P(Terminals, ProbeTest,
                          ::testing::Values(TerminalKind{"tmux-256color", false},
                                            TerminalKind{"screen", true}),
-                         [](const auto& info) {
-                           return std::string(info.param.withoutLocale ? "EightColorsNoLocale"
+                         [](const auto& testCase) {
+                           return std::string(testCase.param.withoutLocale ? "EightColorsNoLocale"
                                                                        : "SixteenColors");
                          });
 
@@ -254,7 +254,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SignalCase{SIGPROF, "SIGPROF"}, SignalCase{SIGIO, "SIGIO"},
                       SignalCase{SIGPWR, "SIGPWR"}, SignalCase{SIGRTMIN, "SIGRTMIN"},
                       SignalCase{SIGRTMAX, "SIGRTMAX"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 }  // namespace
 }  // namespace drawmate::e2e

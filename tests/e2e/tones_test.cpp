@@ -38,7 +38,7 @@ template <typename Number>
 Number little(const std::string& bytes, std::size_t at) {
   Number value = 0;
   for (std::size_t i = 0; i < sizeof(Number); ++i)
-    value |= static_cast<Number>(static_cast<unsigned char>(bytes[at + i])) << (8 * i);
+    value = static_cast<Number>(value | static_cast<Number>(static_cast<unsigned char>(bytes[at + i]) << (8 * i)));
   return value;
 }
 
