@@ -177,8 +177,9 @@ PtyEnding PtyTerminal::waitForExit(std::chrono::milliseconds deadline) {
       readQuietly(20ms);
       ending.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
       ending.peakKilobytes = usage.ru_maxrss;
-      ending.cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-                          static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+      ending.cpuSeconds =
+          static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+          static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
       return ending;
     }
     if (Clock::now() >= end) kill(pid_, SIGKILL);

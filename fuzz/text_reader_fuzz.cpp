@@ -3,9 +3,9 @@
 // byte says how many of the next bytes are a script of reads (number item,
 // text item, line, end test, in turn by byte value; the byte modulo 16) and
 // in what size of pieces the file reaches the reader (the byte divided by
-// 16, plus one), and the rest is the file. Whatever the bytes, every read ends at the end of what it holds,
-// consumes at least one byte or fails with "Input past end of file" at the
-// end, and a saved name never shifts the line after it.
+// 16, plus one), and the rest is the file. Whatever the bytes, every read ends at the end of what
+// it holds, consumes at least one byte or fails with "Input past end of file" at the end, and a
+// saved name never shifts the line after it.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -51,7 +51,9 @@ void readOnce(TextReader& reader, unsigned char choice) {
   }
 }
 
-bool isEndTest(unsigned char choice) { return choice % 4 == 3; }
+bool isEndTest(unsigned char choice) {
+  return choice % 4 == 3;
+}
 
 void checkReads(std::string_view script, const std::string& file, std::size_t pieceSize) {
   // A script of end tests alone would never come to the end.

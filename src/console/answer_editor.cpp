@@ -41,13 +41,20 @@ AnswerCommand extendedCommand(unsigned char code) {
 
 AnswerCommand characterCommand(unsigned char code) {
   switch (code) {
-    case 3: return AnswerCommand::Break;
-    case 8: return AnswerCommand::Backspace;
-    case 9: return AnswerCommand::Tab;
-    case 10: return AnswerCommand::Ignore;
-    case 13: return AnswerCommand::Enter;
-    case 27: return AnswerCommand::Erase;
-    default: return code < 32 ? AnswerCommand::Refuse : AnswerCommand::Type;
+    case 3:
+      return AnswerCommand::Break;
+    case 8:
+      return AnswerCommand::Backspace;
+    case 9:
+      return AnswerCommand::Tab;
+    case 10:
+      return AnswerCommand::Ignore;
+    case 13:
+      return AnswerCommand::Enter;
+    case 27:
+      return AnswerCommand::Erase;
+    default:
+      return code < 32 ? AnswerCommand::Refuse : AnswerCommand::Type;
   }
 }
 
@@ -67,25 +74,43 @@ AnswerCommand answerCommandOf(std::string_view key) {
 
 EditResult AnswerEditor::press(std::string_view key) {
   switch (answerCommandOf(key)) {
-    case AnswerCommand::Type: return typeCharacters(key[0], 1);
-    case AnswerCommand::Tab: return typeCharacters(' ', kTabWidth - cursor_ % kTabWidth);
-    case AnswerCommand::Enter: return {EditStatus::Finished};
-    case AnswerCommand::Break: return {EditStatus::Break};
+    case AnswerCommand::Type:
+      return typeCharacters(key[0], 1);
+    case AnswerCommand::Tab:
+      return typeCharacters(' ', kTabWidth - cursor_ % kTabWidth);
+    case AnswerCommand::Enter:
+      return {EditStatus::Finished};
+    case AnswerCommand::Break:
+      return {EditStatus::Break};
     // At the start of the answer there is nothing to the left, so Backspace
     // takes the character under the cursor instead, as Delete would.
-    case AnswerCommand::Backspace: return cursor_ > 0 ? erase(cursor_ - 1, 1) : erase(0, 1);
-    case AnswerCommand::Delete: return erase(cursor_, 1);
-    case AnswerCommand::DeleteToEnd: return erase(cursor_, text_.size() - cursor_);
-    case AnswerCommand::Erase: return erase(0, text_.size());
-    case AnswerCommand::Left: return moveTo(cursor_ > 0 ? cursor_ - 1 : 0);
-    case AnswerCommand::Right: return moveTo(std::min(cursor_ + 1, text_.size()));
-    case AnswerCommand::Home: return moveTo(0);
-    case AnswerCommand::End: return moveTo(text_.size());
-    case AnswerCommand::WordLeft: return moveTo(previousWordStart());
-    case AnswerCommand::WordRight: return moveTo(nextWordStart());
-    case AnswerCommand::ToggleInsert: inserting_ = !inserting_; return {};
-    case AnswerCommand::Ignore: return {};
-    case AnswerCommand::Refuse: return {EditStatus::Refused};
+    case AnswerCommand::Backspace:
+      return cursor_ > 0 ? erase(cursor_ - 1, 1) : erase(0, 1);
+    case AnswerCommand::Delete:
+      return erase(cursor_, 1);
+    case AnswerCommand::DeleteToEnd:
+      return erase(cursor_, text_.size() - cursor_);
+    case AnswerCommand::Erase:
+      return erase(0, text_.size());
+    case AnswerCommand::Left:
+      return moveTo(cursor_ > 0 ? cursor_ - 1 : 0);
+    case AnswerCommand::Right:
+      return moveTo(std::min(cursor_ + 1, text_.size()));
+    case AnswerCommand::Home:
+      return moveTo(0);
+    case AnswerCommand::End:
+      return moveTo(text_.size());
+    case AnswerCommand::WordLeft:
+      return moveTo(previousWordStart());
+    case AnswerCommand::WordRight:
+      return moveTo(nextWordStart());
+    case AnswerCommand::ToggleInsert:
+      inserting_ = !inserting_;
+      return {};
+    case AnswerCommand::Ignore:
+      return {};
+    case AnswerCommand::Refuse:
+      return {EditStatus::Refused};
   }
   return {EditStatus::Refused};
 }

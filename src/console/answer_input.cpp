@@ -60,8 +60,7 @@ void askAgain(Console& console, bool overflow) {
 
 }  // namespace
 
-float Console::inputNumber(const std::string& prompt, bool addQuestionMark,
-                           bool keepCursorOnLine) {
+float Console::inputNumber(const std::string& prompt, bool addQuestionMark, bool keepCursorOnLine) {
   for (;;) {
     showPrompt(*this, prompt, addQuestionMark);
     const NumberAnswer answer = numberAnswerOf(readAnswer(*this));

@@ -47,7 +47,9 @@ void AnswerView::show(std::string_view answer, std::size_t from, std::size_t cur
   moveCursorTo(cursor);
 }
 
-void AnswerView::moveCursorTo(std::size_t cursor) { console_.placeCursor(cursorAt(cursor)); }
+void AnswerView::moveCursorTo(std::size_t cursor) {
+  console_.placeCursor(cursorAt(cursor));
+}
 
 void AnswerView::writeAfterAnswer(std::string_view text) {
   console_.placeCursor(endCursor());

@@ -66,9 +66,13 @@ void Console::printItem(const std::string& item) {
   writeRaw(item);
 }
 
-void Console::printText(const std::string& text) { printItem(text); }
+void Console::printText(const std::string& text) {
+  printItem(text);
+}
 
-void Console::printNumber(float value) { printItem(numberItem(value)); }
+void Console::printNumber(float value) {
+  printItem(numberItem(value));
+}
 
 void Console::endLine() {
   screen_.lineEnd();
@@ -98,7 +102,9 @@ std::string Console::takeKeyText(bool breakEndsProgram) {
   return keyText(*event);
 }
 
-std::string Console::pollKey() { return takeKeyText(true); }
+std::string Console::pollKey() {
+  return takeKeyText(true);
+}
 
 std::string Console::nextKey(bool breakEndsProgram) {
   for (;;) {
@@ -109,21 +115,37 @@ std::string Console::nextKey(bool breakEndsProgram) {
   }
 }
 
-std::string Console::waitKey() { return nextKey(true); }
+std::string Console::waitKey() {
+  return nextKey(true);
+}
 
-std::string Console::waitAnswerKey() { return nextKey(false); }
+std::string Console::waitAnswerKey() {
+  return nextKey(false);
+}
 
-float Console::clockSeconds() { return secondsSinceMidnight(platform_.now()); }
+float Console::clockSeconds() {
+  return secondsSinceMidnight(platform_.now());
+}
 
-std::string Console::dateText() { return dateTextOf(platform_.now()); }
+std::string Console::dateText() {
+  return dateTextOf(platform_.now());
+}
 
-std::string Console::timeText() { return timeTextOf(platform_.now()); }
+std::string Console::timeText() {
+  return timeTextOf(platform_.now());
+}
 
-void Console::printerText(const std::string& text) { printer_.item(text); }
+void Console::printerText(const std::string& text) {
+  printer_.item(text);
+}
 
-void Console::printerNumber(float value) { printer_.item(numberItem(value)); }
+void Console::printerNumber(float value) {
+  printer_.item(numberItem(value));
+}
 
-void Console::printerEndLine() { printer_.endLine(); }
+void Console::printerEndLine() {
+  printer_.endLine();
+}
 
 void Console::finishPrintout() {
   if (!printer_.hasBytes()) return;

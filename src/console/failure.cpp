@@ -42,6 +42,8 @@ std::string_view failureMessage(FailureCode code) {
 
 Failure::Failure(FailureCode code) : std::runtime_error(describe(code)), code_(code) {}
 
-void fail(FailureCode code) { throw Failure(code); }
+void fail(FailureCode code) {
+  throw Failure(code);
+}
 
 }  // namespace drawmate

@@ -24,8 +24,8 @@ Key offsetKey(Key first, int offset) {
 constexpr std::array<std::string_view, 3> kLetterRows{"QWERTYUIOP", "ASDFGHJKL", "ZXCVBNM"};
 constexpr std::array<int, 3> kLetterRowStart{16, 30, 44};
 
-constexpr std::array<std::pair<Modifier, int>, 4> kFunctionKeyStart{{
-    {Modifier::None, 59}, {Modifier::Shift, 84}, {Modifier::Ctrl, 94}, {Modifier::Alt, 104}}};
+constexpr std::array<std::pair<Modifier, int>, 4> kFunctionKeyStart{
+    {{Modifier::None, 59}, {Modifier::Shift, 84}, {Modifier::Ctrl, 94}, {Modifier::Alt, 104}}};
 
 auto buildTable() {
   std::array<ScanCodeEntry, 8 + 5 + 40 + 26> table{{

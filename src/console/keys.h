@@ -9,10 +9,55 @@
 namespace drawmate {
 
 enum class Key : std::uint8_t {
-  Up, Down, Left, Right, Home, End, Insert, Delete, PageUp, PageDown,
-  F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+  Up,
+  Down,
+  Left,
+  Right,
+  Home,
+  End,
+  Insert,
+  Delete,
+  PageUp,
+  PageDown,
+  F1,
+  F2,
+  F3,
+  F4,
+  F5,
+  F6,
+  F7,
+  F8,
+  F9,
+  F10,
+  F11,
+  F12,
   // Letters take part only together with Alt; a plain letter is a character.
-  A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+  A,
+  B,
+  C,
+  D,
+  E,
+  F,
+  G,
+  H,
+  I,
+  J,
+  K,
+  L,
+  M,
+  N,
+  O,
+  P,
+  Q,
+  R,
+  S,
+  T,
+  U,
+  V,
+  W,
+  X,
+  Y,
+  Z,
   Unknown,
 };
 
@@ -21,7 +66,9 @@ enum class Modifier : std::uint8_t { None, Shift, Ctrl, Alt };
 struct KeyEvent {
   // An ordinary key: a code page 437 character (Enter 13, Esc 27,
   // Backspace 8, Tab 9, Ctrl+C 3, ...).
-  static KeyEvent character(std::uint8_t code) { return {true, code, Key::Unknown, Modifier::None}; }
+  static KeyEvent character(std::uint8_t code) {
+    return {true, code, Key::Unknown, Modifier::None};
+  }
   static KeyEvent special(Key key, Modifier modifier = Modifier::None) {
     return {false, 0, key, modifier};
   }

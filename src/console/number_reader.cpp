@@ -37,7 +37,9 @@ class Scanner {
   std::size_t position_ = 0;
 };
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 int digitValue(char c, int base) {
   int value = -1;
@@ -98,7 +100,9 @@ NumberReading readDecimal(Scanner& scanner) {
 
 }  // namespace
 
-bool isNumberBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool isNumberBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
 
 NumberReading readNumber(std::string_view text) {
   Scanner scanner(text);

@@ -12,7 +12,7 @@
 namespace drawmate {
 
 struct NumberReading {
-  float value = 0.0f;  // 0 when no digits were read; +-FLT_MAX on overflow
+  float value = 0.0f;   // 0 when no digits were read; +-FLT_MAX on overflow
   std::size_t end = 0;  // where reading stopped, trailing blanks skipped
   bool overflow = false;
 };

@@ -77,6 +77,8 @@ std::string formatNumber(float value) {
   return sign + (fitsPlainForm(d) ? plainForm(d) : exponentForm(d));
 }
 
-std::string numberItem(float value) { return formatNumber(value) + " "; }
+std::string numberItem(float value) {
+  return formatNumber(value) + " ";
+}
 
 }  // namespace drawmate

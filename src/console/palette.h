@@ -27,10 +27,10 @@ inline constexpr int kBlink = 16;
 }  // namespace color
 
 namespace glyph {
-inline constexpr char kLowerHalf = '\xDC';   // ▄
-inline constexpr char kUpperHalf = '\xDF';   // ▀
-inline constexpr char kFullBlock = '\xDB';   // █
-inline constexpr char kDoubleRule = '\xCD';  // ═
+inline constexpr char kLowerHalf = '\xDC';     // ▄
+inline constexpr char kUpperHalf = '\xDF';     // ▀
+inline constexpr char kFullBlock = '\xDB';     // █
+inline constexpr char kDoubleRule = '\xCD';    // ═
 inline constexpr char kRightPointer = '\x10';  // ►
 inline constexpr char kLeftPointer = '\x11';   // ◄
 inline constexpr char kUpArrow = '\x18';       // ↑

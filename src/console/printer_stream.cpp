@@ -16,7 +16,9 @@ void PrinterStream::item(const std::string& text) {
   for (unsigned char code : text) send(code);
 }
 
-void PrinterStream::endLine() { carriageReturn(); }
+void PrinterStream::endLine() {
+  carriageReturn();
+}
 
 std::string PrinterStream::take() {
   headColumn_ = column_;

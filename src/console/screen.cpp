@@ -70,7 +70,9 @@ void Screen::scrollUp() {
   blankRow(cells_[kLastScrollingRow - 1]);
 }
 
-void Screen::blankRow(Row& row) { row.fill(colors_.blankCell()); }
+void Screen::blankRow(Row& row) {
+  row.fill(colors_.blankCell());
+}
 
 void Screen::cursorRight() {
   if (cursor_.logicalColumn() < kColumns) {

@@ -17,7 +17,8 @@ constexpr float kMostTicks = 65535;
 
 std::chrono::microseconds durationOf(float ticks) {
   ticks = std::min(ticks, kMostTicks);
-  return std::chrono::microseconds(std::llround(static_cast<double>(ticks) * 1e6 / kTicksPerSecond));
+  return std::chrono::microseconds(
+      std::llround(static_cast<double>(ticks) * 1e6 / kTicksPerSecond));
 }
 
 }  // namespace

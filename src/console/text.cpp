@@ -7,10 +7,14 @@
 
 namespace drawmate {
 
-float floorOf(float value) { return std::floor(value); }
+float floorOf(float value) {
+  return std::floor(value);
+}
 
 // The default floating-point rounding mode is round-half-to-even.
-float nearestWhole(float value) { return std::nearbyint(value); }
+float nearestWhole(float value) {
+  return std::nearbyint(value);
+}
 
 int clampedWhole(float value, int low, int high) {
   const float whole = nearestWhole(value);
@@ -26,7 +30,9 @@ std::string upperCase(std::string text) {
   return text;
 }
 
-std::string firstChar(const std::string& text) { return text.substr(0, 1); }
+std::string firstChar(const std::string& text) {
+  return text.substr(0, 1);
+}
 
 std::string lastChar(const std::string& text) {
   return text.empty() ? std::string() : text.substr(text.size() - 1);

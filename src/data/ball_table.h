@@ -28,6 +28,8 @@ class BallTable {
   std::array<float, kMaxBalls + 1> entries_{};
 };
 
-inline void clearTable(BallTable& table) { table.clear(); }
+inline void clearTable(BallTable& table) {
+  table.clear();
+}
 
 }  // namespace drawmate

@@ -34,6 +34,8 @@ FailureCode failureForError(int error, FileAction action) {
   }
 }
 
-void failWithErrno(FileAction action) { fail(failureForError(errno, action)); }
+void failWithErrno(FileAction action) {
+  fail(failureForError(errno, action));
+}
 
 }  // namespace drawmate

@@ -107,7 +107,9 @@ FileReplacement::FileReplacement(const std::string& path)
   }
 }
 
-FileReplacement::~FileReplacement() { abandon(); }
+FileReplacement::~FileReplacement() {
+  abandon();
+}
 
 void FileReplacement::abandon() {
   if (descriptor_ >= 0) close(descriptor_);

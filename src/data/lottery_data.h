@@ -31,7 +31,9 @@ struct LotteryData {
 // The number of count lines in the file and the bound of every per-ball
 // loop: ballCount to the nearest whole number, a half to the even
 // neighbour, never beyond the 65 balls a table holds.
-inline int countLines(const LotteryData& data) { return clampedWhole(data.ballCount, 0, kMaxBalls); }
+inline int countLines(const LotteryData& data) {
+  return clampedWhole(data.ballCount, 0, kMaxBalls);
+}
 
 // Fields are read in file order; a failure part-way leaves those already
 // read with their new values and the rest as they were.

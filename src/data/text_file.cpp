@@ -55,7 +55,9 @@ std::unique_ptr<ByteSource> openPlainFile(const std::string& path) {
 }  // namespace
 
 TextFile::TextFile() = default;
-TextFile::~TextFile() { discardOutput(); }
+TextFile::~TextFile() {
+  discardOutput();
+}
 
 void TextFile::openInput(const std::string& name) {
   closeFile();
@@ -81,13 +83,25 @@ std::string& TextFile::output() {
   return output_;
 }
 
-void TextFile::writeNumberLine(float value) { output() += numberItem(value) + "\r\n"; }
-void TextFile::writeTextLine(const std::string& text) { output() += text + "\r\n"; }
+void TextFile::writeNumberLine(float value) {
+  output() += numberItem(value) + "\r\n";
+}
+void TextFile::writeTextLine(const std::string& text) {
+  output() += text + "\r\n";
+}
 
-float TextFile::readNumberItem() { return reader().readNumberItem(); }
-std::string TextFile::readTextItem() { return reader().readTextItem(); }
-std::string TextFile::readLine() { return reader().readLine(); }
-bool TextFile::atEndOfFile() { return reader().atEnd(); }
+float TextFile::readNumberItem() {
+  return reader().readNumberItem();
+}
+std::string TextFile::readTextItem() {
+  return reader().readTextItem();
+}
+std::string TextFile::readLine() {
+  return reader().readLine();
+}
+bool TextFile::atEndOfFile() {
+  return reader().atEnd();
+}
 
 void TextFile::closeFile() {
   const bool writing = mode_ == Mode::Output;
@@ -99,7 +113,9 @@ void TextFile::closeFile() {
 }
 
 // The replacement dies uncommitted here, which abandons it.
-void TextFile::discardOutput() { release(); }
+void TextFile::discardOutput() {
+  release();
+}
 
 std::unique_ptr<FileReplacement> TextFile::release() {
   mode_ = Mode::Closed;

@@ -18,7 +18,9 @@ TextReader::TextReader(std::string bytes)
 
 TextReader::TextReader(std::unique_ptr<ByteSource> source) : source_(std::move(source)) {}
 
-bool TextReader::atEnd() { return next_ >= piece_.size() && !takeNextPiece(); }
+bool TextReader::atEnd() {
+  return next_ >= piece_.size() && !takeNextPiece();
+}
 
 // The source is let go at its end or at the end mark, so that nothing after
 // either is ever asked for.

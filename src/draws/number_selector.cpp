@@ -31,14 +31,19 @@ void put(Console& console, int row, int column, int foreground, const std::strin
   put(console, row, column, foreground, color::kBlack, text);
 }
 
-std::string repeated(char glyph, int count) { return std::string(count, glyph); }
-std::string single(char glyph) { return std::string(1, glyph); }
+std::string repeated(char glyph, int count) {
+  return std::string(count, glyph);
+}
+std::string single(char glyph) {
+  return std::string(1, glyph);
+}
 
 void drawStrip(Console& console, const std::string& label) {
   using namespace color;
   put(console, 5, 16, kLightBlue, repeated(glyph::kLowerHalf, 46));
   put(console, 6, 16, kLightBlue, single(glyph::kFullBlock));
-  for (int column : {21, 26, 31, 36, 41, 46}) put(console, 6, column, kWhite, single(glyph::kFullBlock));
+  for (int column : {21, 26, 31, 36, 41, 46})
+    put(console, 6, column, kWhite, single(glyph::kFullBlock));
   put(console, 6, 47, kGreen, label);
   put(console, 6, 61, kLightBlue, single(glyph::kFullBlock));
   put(console, 7, 16, kLightBlue, single(glyph::kFullBlock));

@@ -13,12 +13,17 @@ namespace drawmate {
 namespace {
 
 const SelectorPanel kTicketPanel{"What are your Ticket Numbers?",
-                                 "USE THE ARROW KEYS TO MAKE YOUR SELCTION", 21, " TICKET CHECK ",
-                                 0, false};
+                                 "USE THE ARROW KEYS TO MAKE YOUR SELCTION",
+                                 21,
+                                 " TICKET CHECK ",
+                                 0,
+                                 false};
 constexpr int kNumbersOnTicket = 6;
 constexpr int kFewestMatchesToWin = 4;
 
-bool holds(const BallTable& table, int ball) { return table[ball] == static_cast<float>(ball); }
+bool holds(const BallTable& table, int ball) {
+  return table[ball] == static_cast<float>(ball);
+}
 
 class Check {
  public:

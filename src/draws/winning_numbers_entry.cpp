@@ -13,8 +13,11 @@ namespace drawmate {
 namespace {
 
 const SelectorPanel kEntryPanel{"This Weeks Winning Numbers",
-                                "USE THE ARROW KEYS TO MAKE YOUR SELECTION", 21, "Enter Numbers",
-                                0, true};
+                                "USE THE ARROW KEYS TO MAKE YOUR SELECTION",
+                                21,
+                                "Enter Numbers",
+                                0,
+                                true};
 constexpr int kNumbersOnStrip = 6;
 
 enum class EntryEnd { Cancelled, Confirmed, Refused };

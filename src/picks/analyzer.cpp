@@ -139,6 +139,8 @@ void AnalyzerRun::run() {
 
 }  // namespace
 
-void analyzer(Program& program) { AnalyzerRun(program).run(); }
+void analyzer(Program& program) {
+  AnalyzerRun(program).run();
+}
 
 }  // namespace drawmate

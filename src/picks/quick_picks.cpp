@@ -26,8 +26,12 @@ constexpr int kFirstPickRow = 8;
 constexpr int kPickColumn = 28;
 constexpr int kPrintBoxRow = 4;
 
-std::string bar(char glyph) { return std::string(kBoxWidth, glyph); }
-std::string block() { return std::string(1, glyph::kFullBlock); }
+std::string bar(char glyph) {
+  return std::string(kBoxWidth, glyph);
+}
+std::string block() {
+  return std::string(1, glyph::kFullBlock);
+}
 
 void drawBox(Console& console) {
   using namespace color;
@@ -82,7 +86,8 @@ std::string askDistinct(Console& console) {
 float askPickCount(Console& console) {
   for (;;) {
     console.locate(20, 20);
-    const float count = console.inputNumber("How many quick picks would you like (1-6)? ", true, false);
+    const float count =
+        console.inputNumber("How many quick picks would you like (1-6)? ", true, false);
     if (count > 0 && count <= kMostPicks) return count;
   }
 }
@@ -109,7 +114,9 @@ class QuickPickRun {
 
 // Four columns a number: a blank before a one-digit number, then the number
 // with its sign position and trailing blank.
-std::string pickItemPrefix(int number) { return number < 10 ? " " : ""; }
+std::string pickItemPrefix(int number) {
+  return number < 10 ? " " : "";
+}
 
 void QuickPickRun::drawNumber() {
   int ball = randomBall(console_, kHighestNumber);
@@ -169,6 +176,8 @@ void QuickPickRun::run() {
 
 }  // namespace
 
-void quickPicks(Program& program) { QuickPickRun(program).run(); }
+void quickPicks(Program& program) {
+  QuickPickRun(program).run();
+}
 
 }  // namespace drawmate

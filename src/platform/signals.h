@@ -1,8 +1,8 @@
 // The signals the terminal program reacts to. Every signal that would end the
 // program by default (SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGPIPE, SIGUSR1 and
 // the rest, the real-time ones too) asks it to end; SIGWINCH says the window
-// changed size, SIGCONT that the program went on after a stop. The handlers only note the signal and write a byte to a
-// pipe, so that a wait in poll() wakes up for it; everything else happens in
+// changed size, SIGCONT that the program went on after a stop. The handlers only note the signal
+// and write a byte to a pipe, so that a wait in poll() wakes up for it; everything else happens in
 // the program's own flow. The fatal signals (a crash) restore the terminal's
 // modes on the way down, with nothing but async-signal-safe calls, and then
 // take their usual course. SIGXFSZ is ignored, so that a write beyond the

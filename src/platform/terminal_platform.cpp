@@ -127,7 +127,9 @@ void TerminalPlatform::startTone(int frequency, std::chrono::microseconds durati
   tones_.start(frequency, duration);
 }
 
-void TerminalPlatform::stopTone() { tones_.stop(); }
+void TerminalPlatform::stopTone() {
+  tones_.stop();
+}
 
 void TerminalPlatform::sleepFor(std::chrono::microseconds duration) {
   ringPendingBell();

@@ -13,7 +13,6 @@
 #include <optional>
 
 #include "console/screen.h"
-
 #include "platform/ncurses_api.h"
 
 namespace drawmate {

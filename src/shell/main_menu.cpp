@@ -93,7 +93,9 @@ void drawMenu(Program& program) {
   console.endLine();
 }
 
-void exitFromMenu(Program& program) { program.console.exitProgram(); }
+void exitFromMenu(Program& program) {
+  program.console.exitProgram();
+}
 
 // The menu's keys, compared in this order after upper-casing.
 using MenuScreen = void (*)(Program&);

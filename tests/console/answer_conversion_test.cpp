@@ -1,8 +1,8 @@
 // The conversions of finished answers: the number syntax with only blanks
 // after it, and the quoted and unquoted text forms.
-#include <gtest/gtest.h>
-
 #include "console/answer_conversion.h"
+
+#include <gtest/gtest.h>
 
 namespace drawmate {
 namespace {
@@ -15,11 +15,11 @@ TEST(AnswerConversionTest, NumberAnswers) {
     Status status;
     float value;
   } cases[] = {
-      {"", Status::Good, 0},        {"   ", Status::Good, 0},       {"12  ", Status::Good, 12},
-      {"  49", Status::Good, 49},   {"1,2", Status::Bad, 0},        {"2 5", Status::Good, 25},
-      {"1E2", Status::Good, 100},   {"1d2", Status::Good, 100},     {"-3.5", Status::Good, -3.5f},
-      {"&H1F", Status::Good, 31},   {"&O17", Status::Good, 15},     {"&17", Status::Good, 15},
-      {"&18", Status::Bad, 0},      {"abc", Status::Bad, 0},        {"12a", Status::Bad, 0},
+      {"", Status::Good, 0},         {"   ", Status::Good, 0},       {"12  ", Status::Good, 12},
+      {"  49", Status::Good, 49},    {"1,2", Status::Bad, 0},        {"2 5", Status::Good, 25},
+      {"1E2", Status::Good, 100},    {"1d2", Status::Good, 100},     {"-3.5", Status::Good, -3.5f},
+      {"&H1F", Status::Good, 31},    {"&O17", Status::Good, 15},     {"&17", Status::Good, 15},
+      {"&18", Status::Bad, 0},       {"abc", Status::Bad, 0},        {"12a", Status::Bad, 0},
       {"1e39", Status::Overflow, 0}, {"-1e39", Status::Overflow, 0}, {"1e-50", Status::Good, 0},
   };
   for (const auto& c : cases) {

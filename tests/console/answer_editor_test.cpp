@@ -1,15 +1,17 @@
 // The editing keys on the answer model alone: what each key sequence leaves
 // as the answer and the editing position, and which keys are refused.
+#include "console/answer_editor.h"
+
 #include <gtest/gtest.h>
 
 #include <initializer_list>
 
-#include "console/answer_editor.h"
-
 namespace drawmate {
 namespace {
 
-std::string extended(int scanCode) { return {'\0', static_cast<char>(scanCode)}; }
+std::string extended(int scanCode) {
+  return {'\0', static_cast<char>(scanCode)};
+}
 
 const std::string kLeft = extended(75), kRight = extended(77), kHome = extended(71),
                   kEnd = extended(79), kInsert = extended(82), kDelete = extended(83),
@@ -39,8 +41,8 @@ TEST(AnswerEditorTest, EditingKeys) {
   } cases[] = {
       {"typing", edited({"abc"}), "abc", 3},
       {"backspace", edited({"abc", kLeft, "\b"}), "ac", 1},
-      {"backspace at the start takes the character under the cursor",
-       edited({"abc", kHome, "\b"}), "bc", 0},
+      {"backspace at the start takes the character under the cursor", edited({"abc", kHome, "\b"}),
+       "bc", 0},
       {"backspace on an empty answer", edited({"\b"}), "", 0},
       {"overwrite is the first mode", edited({"abcd", kHome, kRight, "XY"}), "aXYd", 3},
       {"overwrite runs on past the end", edited({"abc", kLeft, "XYZ"}), "abXYZ", 5},
@@ -85,8 +87,8 @@ TEST(AnswerEditorTest, WordMovesStopAtTheStartsOfRunsOfLettersAndDigits) {
 }
 
 TEST(AnswerEditorTest, ControlKeysAndOtherExtendedKeysAreRefused) {
-  const std::string refused[] = {"\x01", "\x07", "\x1f", extended(72), extended(80),
-                                 extended(59), extended(119), extended(73)};
+  const std::string refused[] = {"\x01",       "\x07",       "\x1f",        extended(72),
+                                 extended(80), extended(59), extended(119), extended(73)};
   for (const std::string& key : refused) {
     AnswerEditor editor = edited({"ab", kLeft});
     EXPECT_EQ(editor.press(key).status, EditStatus::Refused) << static_cast<int>(key.back());

@@ -1,15 +1,18 @@
 // Key events to key texts, from one table of cases.
+#include "console/keys.h"
+
 #include <gtest/gtest.h>
 
 #include "console/console.h"
-#include "console/keys.h"
 #include "console/program_exit.h"
 #include "headless_platform.h"
 
 namespace drawmate {
 namespace {
 
-std::string extended(int scanCode) { return std::string{'\0', static_cast<char>(scanCode)}; }
+std::string extended(int scanCode) {
+  return std::string{'\0', static_cast<char>(scanCode)};
+}
 
 struct KeyCase {
   KeyEvent event;

@@ -1,8 +1,8 @@
 #include "console/number_reader.h"
 
-#include <cfloat>
-
 #include <gtest/gtest.h>
+
+#include <cfloat>
 
 namespace drawmate {
 namespace {
@@ -14,7 +14,9 @@ struct ReadCase {
   bool overflow = false;
 };
 
-void PrintTo(const ReadCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+void PrintTo(const ReadCase& c, std::ostream* os) {
+  *os << '"' << c.text << '"';
+}
 
 class NumberReaderTest : public ::testing::TestWithParam<ReadCase> {};
 

@@ -1,9 +1,9 @@
 #include "console/number_text.h"
 
+#include <gtest/gtest.h>
+
 #include <cfloat>
 #include <limits>
-
-#include <gtest/gtest.h>
 
 namespace drawmate {
 namespace {
@@ -13,7 +13,9 @@ struct NumberCase {
   const char* text;
 };
 
-void PrintTo(const NumberCase& c, std::ostream* os) { *os << c.text; }
+void PrintTo(const NumberCase& c, std::ostream* os) {
+  *os << c.text;
+}
 
 class NumberTextTest : public ::testing::TestWithParam<NumberCase> {};
 

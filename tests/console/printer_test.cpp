@@ -14,7 +14,9 @@
 namespace drawmate {
 namespace {
 
-std::string xs(int count) { return std::string(static_cast<std::size_t>(count), 'x'); }
+std::string xs(int count) {
+  return std::string(static_cast<std::size_t>(count), 'x');
+}
 
 void sixDigitsEachAfterABlank(Console& console) {
   for (int digit = 1; digit <= 6; ++digit) {
@@ -50,11 +52,9 @@ TEST(PrinterStreamTest, ThePrintedBytesFollowTheLineRules) {
        [](Console& c) { sixDigitsEachAfterABlank(c), c.printerText(xs(57)); },
        sixDigits + "\r\n" + xs(57)},
       {"an item that fills the line exactly gets the carriage return after column 80",
-       [](Console& c) { c.printerText(xs(75)), c.printerText("12345"); },
-       xs(75) + "12345\r\n"},
+       [](Console& c) { c.printerText(xs(75)), c.printerText("12345"); }, xs(75) + "12345\r\n"},
       {"one character more starts a new line first",
-       [](Console& c) { c.printerText(xs(75)), c.printerText("123456"); },
-       xs(75) + "\r\n123456"},
+       [](Console& c) { c.printerText(xs(75)), c.printerText("123456"); }, xs(75) + "\r\n123456"},
       {"a line end after column 80 gives an empty line",
        [](Console& c) { c.printerText(xs(80)), c.printerEndLine(); }, xs(80) + "\r\n\r\n"},
       {"an item longer than the line runs on from column 0",

@@ -1,5 +1,7 @@
 // The data file: what a save writes, byte for byte, and what a load makes of
 // every file, including hand-edited and damaged ones.
+#include "data/lottery_data.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,7 +9,6 @@
 
 #include "console/console.h"
 #include "console/failure.h"
-#include "data/lottery_data.h"
 #include "data/text_file.h"
 #include "headless_platform.h"
 #include "scratch_directory.h"
@@ -158,7 +159,10 @@ TEST_F(LotteryDataTest, AbsurdBallCountsReadAtMostSixtyFiveCounts) {
     const char* ballCount;
     float read;
     float lastCount;  // callCounts[65]
-  } cases[] = {{"70", 70, 65}, {"1E+30", 1e30f, 65}, {"-5", -5, 0}, {"many", 0, 0},
+  } cases[] = {{"70", 70, 65},
+               {"1E+30", 1e30f, 65},
+               {"-5", -5, 0},
+               {"many", 0, 0},
                {"1e99", 3.4028235e38f, 65}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.ballCount);

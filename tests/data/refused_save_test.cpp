@@ -13,9 +13,9 @@
 #include <functional>
 #include <sstream>
 
+#include "child_process.h"
 #include "console/failure.h"
 #include "data/lottery_data.h"
-#include "child_process.h"
 #include "program_harness.h"
 
 namespace drawmate {
@@ -25,10 +25,11 @@ namespace fs = std::filesystem;
 using testing::readFile;
 using testing::writeFile;
 
-constexpr const char* kOldFile = " 25 \r\nOHIO\r\nNO\r\n01-02-2024\r\n10:00:00\r\n"
-                                 " 1 \r\n 2 \r\n 3 \r\n 4 \r\n 5 \r\n 6 \r\n 7 \r\n 8 \r\n 9 \r\n"
-                                 " 10 \r\n 11 \r\n 12 \r\n 13 \r\n 14 \r\n 15 \r\n 16 \r\n 17 \r\n"
-                                 " 18 \r\n 19 \r\n 20 \r\n 21 \r\n 22 \r\n 23 \r\n 24 \r\n 25 \r\n";
+constexpr const char* kOldFile =
+    " 25 \r\nOHIO\r\nNO\r\n01-02-2024\r\n10:00:00\r\n"
+    " 1 \r\n 2 \r\n 3 \r\n 4 \r\n 5 \r\n 6 \r\n 7 \r\n 8 \r\n 9 \r\n"
+    " 10 \r\n 11 \r\n 12 \r\n 13 \r\n 14 \r\n 15 \r\n 16 \r\n 17 \r\n"
+    " 18 \r\n 19 \r\n 20 \r\n 21 \r\n 22 \r\n 23 \r\n 24 \r\n 25 \r\n";
 constexpr int kNotAtTheTitle = 100;
 
 // Everything in the folder as one text: each entry's name, type and mode,
@@ -86,7 +87,9 @@ struct RefusedCase {
   FailureCode code;
 };
 
-void PrintTo(const RefusedCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const RefusedCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class RefusedSaveTest : public testing::ProgramTest,
                         public ::testing::WithParamInterface<RefusedCase> {
@@ -148,19 +151,18 @@ INSTANTIATE_TEST_SUITE_P(
                     FailureCode::PathFileAccessError},
         RefusedCase{"BrokenLink", [] { return linkTheDataFileTo("d/nothing"); }, false,
                     FailureCode::PathFileAccessError},
-        RefusedCase{"WriteProtectedFile",
-                    [] {
-                      handTheFolderToTheOrdinaryUser();
-                      if (testing::runningAsSuperuser()) {
-                        EXPECT_EQ(chown("DRAWMATE.DAT", testing::kOrdinaryUser,
-                                        testing::kOrdinaryUser), 0);
-                      }
-                      fs::permissions("DRAWMATE.DAT", fs::perms::owner_read |
-                                                          fs::perms::group_read |
-                                                          fs::perms::others_read);
-                      return true;
-                    },
-                    true, FailureCode::PermissionDenied},
+        RefusedCase{
+            "WriteProtectedFile",
+            [] {
+              handTheFolderToTheOrdinaryUser();
+              if (testing::runningAsSuperuser()) {
+                EXPECT_EQ(chown("DRAWMATE.DAT", testing::kOrdinaryUser, testing::kOrdinaryUser), 0);
+              }
+              fs::permissions("DRAWMATE.DAT", fs::perms::owner_read | fs::perms::group_read |
+                                                  fs::perms::others_read);
+              return true;
+            },
+            true, FailureCode::PermissionDenied},
         // Only the superuser can give the test a file that is another's.
         RefusedCase{"AnotherUsersFile",
                     [] {

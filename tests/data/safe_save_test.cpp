@@ -12,11 +12,11 @@
 #include <filesystem>
 #include <thread>
 
+#include "child_process.h"
 #include "console/console.h"
 #include "console/failure.h"
 #include "data/lottery_data.h"
 #include "data/text_file.h"
-#include "child_process.h"
 #include "headless_platform.h"
 #include "scratch_directory.h"
 
@@ -61,7 +61,8 @@ class SafeSaveTest : public ::testing::Test {
     newData.ballCount = 65;
     newData.stateName = "A STATE WITH A MUCH LONGER NAME";
     newData.bonusBall = "YES";
-    for (int ball = 1; ball <= 65; ++ball) newData.callCounts[ball] = 1000.0f + static_cast<float>(ball);
+    for (int ball = 1; ball <= 65; ++ball)
+      newData.callCounts[ball] = 1000.0f + static_cast<float>(ball);
     TextFile file;
     saveLotteryData(oldData, file, console, false);
     oldBytes = readFile("drawmate.dat");

@@ -64,8 +64,10 @@ TEST_F(SetupTest, TheBonusAnswerIsYesOnlyForY) {
   const struct {
     KeyEvent key;
     const char* bonus;
-  } cases[] = {{KeyEvent::character('y'), "YES"}, {KeyEvent::character('Y'), "YES"},
-               {KeyEvent::character('n'), "NO"},  {KeyEvent::character('\r'), "NO"},
+  } cases[] = {{KeyEvent::character('y'), "YES"},
+               {KeyEvent::character('Y'), "YES"},
+               {KeyEvent::character('n'), "NO"},
+               {KeyEvent::character('\r'), "NO"},
                {KeyEvent::special(Key::Up), "NO"}};
   for (const auto& c : cases) {
     testing::HeadlessPlatform keys;

@@ -1,6 +1,8 @@
 // The channel on real files: its modes, the names matched without regard to
 // case, the failure codes of the operating system's errors, and the whole-
 // file replacement behind every write.
+#include "data/text_file.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,10 +11,9 @@
 #include <filesystem>
 #include <functional>
 
+#include "child_process.h"
 #include "console/failure.h"
 #include "data/file_errors.h"
-#include "data/text_file.h"
-#include "child_process.h"
 #include "scratch_directory.h"
 
 namespace drawmate {
@@ -106,8 +107,8 @@ TEST_F(TextFileTest, ProtectedFilesAndFoldersAreRefused) {
   fs::create_directory("locked");
   writeFile("locked/data.txt", "old\r\n");
   writeFile("secret.txt", "x\r\n");
-  fs::permissions("locked", fs::perms::owner_read | fs::perms::owner_exec |
-                                fs::perms::others_read | fs::perms::others_exec);
+  fs::permissions("locked", fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                                fs::perms::others_exec);
   fs::permissions("secret.txt", fs::perms::owner_read);
   const auto codeOf = [&](const std::function<void()>& open) {
     return testing::runAsOrdinaryUser([&] { return static_cast<int>(failureOf(open)); });
@@ -203,8 +204,8 @@ TEST_F(TextFileTest, AWriteReplacesTheFileOfAnyCaseOrCreatesItAsNamed) {
 // The superuser's save of another user's file leaves it that user's.
 TEST_F(TextFileTest, TheFileIsReplacedOnlyAtCloseAndKeepsItsOwnerAndPermissionBits) {
   writeFile("data.txt", "old\r\n");
-  fs::permissions("data.txt", fs::perms::owner_read | fs::perms::owner_write |
-                                  fs::perms::group_read);
+  fs::permissions("data.txt",
+                  fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   struct stat before {};
   if (testing::runningAsSuperuser()) {
     ASSERT_EQ(chown("data.txt", testing::kOrdinaryUser, testing::kOrdinaryUser), 0);

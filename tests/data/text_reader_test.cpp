@@ -1,11 +1,12 @@
 // The reading rules of the channel, byte by byte, over bytes in memory.
+#include "data/text_reader.h"
+
 #include <gtest/gtest.h>
 
 #include <cfloat>
 #include <functional>
 
 #include "console/failure.h"
-#include "data/text_reader.h"
 
 namespace drawmate {
 namespace {
@@ -33,14 +34,14 @@ TEST(TextReaderTest, NumberItems) {
     const char* bytes;
     float first, second;
   } cases[] = {
-      {"12,34\r\n", 12, 34},          // a comma ends an item
-      {"12 34\r\n", 12, 34},          // so does a blank
-      {"2\n5 ,7", 25, 7},             // a line feed inside an item is a blank
-      {"abc\r\n8", 0, 8},             // no number: 0, no failure
-      {"\r\n8", 0, 8},                // an empty line reads as 0
-      {"12abc 3", 12, 3},             // reading stops where the number does
-      {"&HFF\r\n&17", 255, 15},       // hexadecimal and octal
-      {"-1.5E+2\r\n1D1", -150, 10},   // both exponent letters
+      {"12,34\r\n", 12, 34},                 // a comma ends an item
+      {"12 34\r\n", 12, 34},                 // so does a blank
+      {"2\n5 ,7", 25, 7},                    // a line feed inside an item is a blank
+      {"abc\r\n8", 0, 8},                    // no number: 0, no failure
+      {"\r\n8", 0, 8},                       // an empty line reads as 0
+      {"12abc 3", 12, 3},                    // reading stops where the number does
+      {"&HFF\r\n&17", 255, 15},              // hexadecimal and octal
+      {"-1.5E+2\r\n1D1", -150, 10},          // both exponent letters
       {"1e99\r\n-1e99", FLT_MAX, -FLT_MAX},  // too large: the largest float
   };
   for (const auto& c : cases) {
@@ -67,7 +68,7 @@ TEST(TextReaderTest, QuotedTextItemsKeepCommasBlanksAndLineEnds) {
   EXPECT_EQ(reader.readTextItem(), "NEW, YORK ");
   EXPECT_EQ(reader.readTextItem(), "TWO\r\nLINES");
   EXPECT_EQ(reader.readTextItem(), "AB");
-  EXPECT_EQ(reader.readTextItem(), "CD");  // what follows a closing quote stays
+  EXPECT_EQ(reader.readTextItem(), "CD");    // what follows a closing quote stays
   EXPECT_EQ(reader.readTextItem(), "OPEN");  // an unclosed quote runs to the end
   EXPECT_TRUE(reader.atEnd());
 }

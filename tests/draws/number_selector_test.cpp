@@ -1,10 +1,11 @@
 // The number selector's key loop, its wrap at both ends, and its slots.
+#include "draws/number_selector.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "console/console.h"
-#include "draws/number_selector.h"
 #include "headless_platform.h"
 
 namespace drawmate {
@@ -16,7 +17,9 @@ const KeyEvent kLeft = KeyEvent::special(Key::Left);
 const KeyEvent kRight = KeyEvent::special(Key::Right);
 const KeyEvent kDown = KeyEvent::special(Key::Down);
 const KeyEvent kUp = KeyEvent::special(Key::Up);
-KeyEvent typed(char c) { return KeyEvent::character(static_cast<std::uint8_t>(c)); }
+KeyEvent typed(char c) {
+  return KeyEvent::character(static_cast<std::uint8_t>(c));
+}
 
 struct PanelRun {
   SelectorOutcome outcome;
@@ -66,10 +69,12 @@ TEST(NumberSelectorTest, KeysStepWrapEnterAndCancel) {
       {"Shift+M acts as Right", 49, {typed('M')}, 2, {}},
       {"Shift+P acts as ENTER", 49, {typed('P')}, 1, {1}},
       {"k, m, p, h do nothing", 49, {typed('k'), typed('m'), typed('p'), typed('h')}, 1, {}},
-      {"other keys do nothing", 49,
+      {"other keys do nothing",
+       49,
        {typed('\r'), typed('\x1b'), typed(' '), typed('4'), KeyEvent::special(Key::Home),
         KeyEvent::special(Key::F1), KeyEvent::letterWithAlt('k')},
-       1, {}},
+       1,
+       {}},
       {"ENTER leaves the value where it was", 49, {kRight, kRight, kDown, kDown}, 3, {3, 3}},
       {"the value goes on from the one taken", 49, {kDown, kRight, kDown}, 2, {1, 2}},
       {"top 0: left from 1 gives 0", 0, {kLeft}, 0, {}},
@@ -96,11 +101,10 @@ TEST(NumberSelectorTest, ShiftHCancelsAsUpDoesAndTheKeysAfterItAreLeft) {
   Console console(platform);
   NumberSelector selector(console);
   int entered = 0;
-  const SelectorOutcome outcome =
-      selector.run(SelectorPanel{}, [&](float) {
-        ++entered;
-        return EnterAnswer::Stay;
-      });
+  const SelectorOutcome outcome = selector.run(SelectorPanel{}, [&](float) {
+    ++entered;
+    return EnterAnswer::Stay;
+  });
   EXPECT_EQ(outcome, SelectorOutcome::Cancelled);
   EXPECT_EQ(entered, 0);
   EXPECT_EQ(platform.keysLeft(), 1u);

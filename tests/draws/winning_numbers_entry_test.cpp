@@ -74,7 +74,9 @@ TEST_F(EntryTest, ALowerCaseYesDrawsNoBonusBall) {
   EXPECT_EQ(program.bonusNumber, 7);
 }
 
-std::string countLine(int count) { return " " + std::to_string(count) + " \r\n"; }
+std::string countLine(int count) {
+  return " " + std::to_string(count) + " \r\n";
+}
 
 // Balls taken twice count once; the file is rewritten with the moment of
 // the save and read back, and the chart shows the new counts.
@@ -219,9 +221,9 @@ TEST_F(EntryTest, AFailedSaveLeadsToTheTitleWithTheCountsRaisedAndTheOldFileWhol
 TEST_F(EntryTest, AValueAboveTheTablesIsRefused) {
   setGame(70, "NO");
   open("E");
-  platform.press(Key::Left);   // 70
+  platform.press(Key::Left);  // 70
   platform.press(Key::Down);
-  platform.press(Key::Left);   // 69
+  platform.press(Key::Left);  // 69
   platform.press(Key::Down);
   platform.pause();
   platform.press(Key::Up);

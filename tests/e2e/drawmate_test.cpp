@@ -119,11 +119,12 @@ INSTANTIATE_TEST_SUITE_P(
                                  named("Down", KeyEvent::special(Key::Down)), typed("q")}},
                       KeyScript{"SetupScreenMidAnswer", {typed(" "), typed("S"), typed("oh")}},
                       KeyScript{"ChartPage", {typed(" "), typed("V")}},
-                      KeyScript{"WinningNumbersPanel",
-                                {typed(" "), typed("E"), named("Left", KeyEvent::special(Key::Left))}},
+                      KeyScript{
+                          "WinningNumbersPanel",
+                          {typed(" "), typed("E"), named("Left", KeyEvent::special(Key::Left))}},
                       KeyScript{"TicketPanelAsked",
-                                {typed(" "), typed("c"), named("Right", KeyEvent::special(Key::Right)),
-                                 typed("PPPPPP")}},
+                                {typed(" "), typed("c"),
+                                 named("Right", KeyEvent::special(Key::Right)), typed("PPPPPP")}},
                       KeyScript{"HelpFirstPage", {typed(" "), typed("H")}, true},
                       KeyScript{"HelpSecondPage", {typed(" "), typed("H"), typed(" ")}, true},
                       KeyScript{"HelpLeftWithEsc",
@@ -158,8 +159,9 @@ TEST_F(TerminalTest, TheMainMenuStaysOnTheScreenAfterXWithTheCursorBelowIt) {
 // A whole setup typed at the real terminal: the data file it writes, byte
 // for byte but for the moment of the save, and the chart read back from it.
 TEST_F(TerminalTest, AConfirmedSetupWritesTheDataFileAndTheChartShowsItsZeroCounts) {
-  const KeyScript script{"Setup", {typed(" "), typed("S"), typed("ohio\r"), typed("y"),
-                                   typed("49\r"), typed("y"), typed("V")}};
+  const KeyScript script{
+      "Setup",
+      {typed(" "), typed("S"), typed("ohio\r"), typed("y"), typed("49\r"), typed("y"), typed("V")}};
   const HeadlessRun headless = runHeadless(script);
   TmuxTerminal& terminal = start({kDrawmateBinary});
   waitForTitle(terminal);
@@ -170,8 +172,10 @@ TEST_F(TerminalTest, AConfirmedSetupWritesTheDataFileAndTheChartShowsItsZeroCoun
   const std::string file{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   std::string zeroCounts;
   for (int ball = 1; ball <= 49; ++ball) zeroCounts += " 0 \r\n";
-  const std::regex expected(" 49 \r\nohio\r\nYES\r\n\\d\\d-\\d\\d-\\d{4}\r\n"
-                            "\\d\\d:\\d\\d:\\d\\d\r\n" + zeroCounts);
+  const std::regex expected(
+      " 49 \r\nohio\r\nYES\r\n\\d\\d-\\d\\d-\\d{4}\r\n"
+      "\\d\\d:\\d\\d:\\d\\d\r\n" +
+      zeroCounts);
   EXPECT_TRUE(std::regex_match(file, expected)) << file;
 }
 
@@ -212,8 +216,8 @@ class DrawTest : public TerminalTest {
   }
 
   TmuxTerminal& startWithDataFile() {
-    TmuxTerminal& terminal = start({kDrawmateBinary, "tmux-256color", false,
-                                    {(source.path() / "DRAWMATE.DAT").string()}});
+    TmuxTerminal& terminal = start(
+        {kDrawmateBinary, "tmux-256color", false, {(source.path() / "DRAWMATE.DAT").string()}});
     waitForTitle(terminal);
     return terminal;
   }
@@ -273,8 +277,10 @@ TEST_F(DrawTest, TheChartOfCountsOfOneAndTwoDigitsShowsAsTheModel) {
 // it without spending the processor.
 TEST_F(DrawTest, AFourMatchTicketShowsTheWinScreenUntilTheTuneEndsThenTheMenu) {
   const KeyScript script{"Win",
-                         joined({{typed(" "), typed("E")}, taking({1, 2, 3, 4, 5, 6}),
-                                 {typed("y"), typed("C")}, taking({1, 2, 3, 4, 10, 11}),
+                         joined({{typed(" "), typed("E")},
+                                 taking({1, 2, 3, 4, 5, 6}),
+                                 {typed("y"), typed("C")},
+                                 taking({1, 2, 3, 4, 10, 11}),
                                  {typed("Y")}}),
                          false, dataFile};
   const HeadlessRun headless = runHeadless(script);

@@ -25,7 +25,9 @@ struct RefusedRun {
   std::string message;
 };
 
-void PrintTo(const RefusedRun& run, std::ostream* out) { *out << run.name; }
+void PrintTo(const RefusedRun& run, std::ostream* out) {
+  *out << run.name;
+}
 
 class RefusedTerminalTest : public TerminalTest,
                             public ::testing::WithParamInterface<RefusedRun> {};
@@ -45,15 +47,20 @@ TEST_P(RefusedTerminalTest, EndsWithStatus1AndAMessageNamingTheReason) {
 
 INSTANTIATE_TEST_SUITE_P(
     Terminals, RefusedTerminalTest,
-    ::testing::Values(
-        RefusedRun{"NoCursorAddressing", "dumb", {},
-                   "drawmate: the terminal type \"dumb\" cannot place the cursor\n"},
-        RefusedRun{"UnknownType", "no-such-terminal", {},
-                   "drawmate: cannot use the terminal type \"no-such-terminal\"\n"},
-        // Standard input, output and error, and the signals' wake-up pipe:
-        // nothing is left to read the terminal's description with.
-        RefusedRun{"NoFreeDescriptor", "tmux-256color", {"prlimit", "--nofile=5", "--"},
-                   "drawmate: cannot open the terminal: Too many open files\n"}),
+    ::testing::Values(RefusedRun{"NoCursorAddressing",
+                                 "dumb",
+                                 {},
+                                 "drawmate: the terminal type \"dumb\" cannot place the cursor\n"},
+                      RefusedRun{"UnknownType",
+                                 "no-such-terminal",
+                                 {},
+                                 "drawmate: cannot use the terminal type \"no-such-terminal\"\n"},
+                      // Standard input, output and error, and the signals' wake-up pipe:
+                      // nothing is left to read the terminal's description with.
+                      RefusedRun{"NoFreeDescriptor",
+                                 "tmux-256color",
+                                 {"prlimit", "--nofile=5", "--"},
+                                 "drawmate: cannot open the terminal: Too many open files\n"}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 std::vector<std::string> entriesOf(const std::string& folder) {
@@ -79,8 +86,8 @@ TEST_F(TerminalTest, ASaveBeyondTheFileSizeLimitLeavesTheOldFileAndTheRunGoesOn)
   waitForTitle(terminal);
   const std::string folder = terminal.directory();
   EXPECT_EQ(readFile(folder + "/DRAWMATE.DAT"), old);
-  EXPECT_EQ(entriesOf(folder), (std::vector<std::string>{"DRAWMATE.DAT", "modes-before", "run.sh",
-                                                         "stderr"}));
+  EXPECT_EQ(entriesOf(folder),
+            (std::vector<std::string>{"DRAWMATE.DAT", "modes-before", "run.sh", "stderr"}));
   terminal.typeText(" ");
   terminal.typeText("x");
   EXPECT_EQ(terminal.exitStatus(), 0);

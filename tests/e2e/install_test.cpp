@@ -112,9 +112,10 @@ TEST_F(InstalledProgramTest, AHelpFileInTheCurrentFolderComesFirst) {
   std::ostringstream text;
   for (int line = 1; line <= 25; ++line) text << "The player's own help, line " << line << "\r\n";
   testing::writeFile(own.path() / "help.ins", text.str());
-  TmuxTerminal& terminal =
-      start({(installed.prefix() / "bin/drawmate").string(), "tmux-256color", false,
-             {(own.path() / "help.ins").string()}});
+  TmuxTerminal& terminal = start({(installed.prefix() / "bin/drawmate").string(),
+                                  "tmux-256color",
+                                  false,
+                                  {(own.path() / "help.ins").string()}});
   expectFirstHelpPage(terminal, own.path() / "help.ins");
 }
 

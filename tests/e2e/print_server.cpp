@@ -50,7 +50,9 @@ std::string systemServerBin() {
   return "/usr/lib/cups";
 }
 
-void writeFile(const fs::path& path, const std::string& text) { std::ofstream(path) << text; }
+void writeFile(const fs::path& path, const std::string& text) {
+  std::ofstream(path) << text;
+}
 
 // Everyone may do everything: the server is reachable only through a
 // socket in a folder of the test's own.
@@ -117,8 +119,9 @@ PrintServer::PrintServer() {
   folder_ = mkdtemp(pattern.data());
   socket_ = folder_ + "/cups.sock";
   ready_ = start();
-  if (!ready_) problem_ += readAll(fs::path(folder_) / "log/cupsd.out") +
-                           readAll(fs::path(folder_) / "log/error_log");
+  if (!ready_)
+    problem_ +=
+        readAll(fs::path(folder_) / "log/cupsd.out") + readAll(fs::path(folder_) / "log/error_log");
 }
 
 PrintServer::~PrintServer() {
@@ -140,12 +143,13 @@ PrintServer::~PrintServer() {
 
 bool PrintServer::start() {
   const fs::path folder(folder_);
-  for (const char* name : {"root", "bin/backend", "bin/daemon", "cache", "state", "spool/tmp", "log",
-                           "jobs", "client", "home"})
+  for (const char* name : {"root", "bin/backend", "bin/daemon", "cache", "state", "spool/tmp",
+                           "log", "jobs", "client", "home"})
     fs::create_directories(folder / name);
   writeFile(folder / "root/cupsd.conf", serverConfiguration(socket_));
   writeFile(folder / "root/cups-files.conf", filesConfiguration(folder));
-  fs::create_symlink(fs::path(systemServerBin()) / "daemon/cups-exec", folder / "bin/daemon/cups-exec");
+  fs::create_symlink(fs::path(systemServerBin()) / "daemon/cups-exec",
+                     folder / "bin/daemon/cups-exec");
   // Run by a server that runs as root only when it is owned by root and
   // nobody else may touch it.
   const fs::path backend = folder / "bin/backend/capture";
@@ -188,7 +192,8 @@ std::vector<std::string> PrintServer::printedJobs() const {
   std::vector<std::pair<int, std::string>> jobs;
   for (const auto& entry : fs::directory_iterator(fs::path(folder_) / "jobs")) {
     const std::string name = entry.path().filename();
-    if (name.rfind("job-", 0) == 0) jobs.emplace_back(std::stoi(name.substr(4)), readAll(entry.path()));
+    if (name.rfind("job-", 0) == 0)
+      jobs.emplace_back(std::stoi(name.substr(4)), readAll(entry.path()));
   }
   std::sort(jobs.begin(), jobs.end());
   std::vector<std::string> bytes;
@@ -205,7 +210,9 @@ bool PrintServer::waitForJobs(std::size_t count, std::chrono::milliseconds deadl
   return true;
 }
 
-std::string PrintServer::queuedJobs() { return command("lpstat", {"-o"}); }
+std::string PrintServer::queuedJobs() {
+  return command("lpstat", {"-o"});
+}
 
 bool PrintServer::reject() {
   command("cupsreject", {kQueue});
@@ -222,7 +229,9 @@ void PrintServer::restore() {
   command("cupsenable", {kQueue});
 }
 
-void PrintServer::runOutOfPaper() { writeFile(fs::path(folder_) / "jobs/no-paper", ""); }
+void PrintServer::runOutOfPaper() {
+  writeFile(fs::path(folder_) / "jobs/no-paper", "");
+}
 
 bool PrintServer::stopped() {
   return command("lpstat", {"-p", kQueue}).find("disabled") != std::string::npos;

@@ -36,7 +36,8 @@ class PrintServer {
   // The bytes of each job the device received, in the order of the jobs.
   std::vector<std::string> printedJobs() const;
   // Waits until the device has received `count` jobs.
-  bool waitForJobs(std::size_t count, std::chrono::milliseconds deadline = std::chrono::seconds(10));
+  bool waitForJobs(std::size_t count,
+                   std::chrono::milliseconds deadline = std::chrono::seconds(10));
   // The jobs waiting in the queue, as lpstat lists them.
   std::string queuedJobs();
 

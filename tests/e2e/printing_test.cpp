@@ -54,7 +54,6 @@ std::string echoRow(const CapturedScreen& screen) {
 
 class PrintingTest : public PrintServerTest {
  protected:
-
   TmuxTerminal& startProbe(std::vector<std::string> environment) {
     TmuxTerminal& terminal = start({kProbeBinary, "tmux-256color", false, {}, environment});
     EXPECT_EQ(waitForPicture(terminal, headlessProbe()), "");
@@ -88,7 +87,9 @@ struct RefusalCase {
   int code;
 };
 
-void PrintTo(const RefusalCase& refusal, std::ostream* out) { *out << refusal.condition; }
+void PrintTo(const RefusalCase& refusal, std::ostream* out) {
+  *out << refusal.condition;
+}
 
 class RefusedPrintoutTest : public PrintingTest,
                             public ::testing::WithParamInterface<RefusalCase> {};
@@ -108,8 +109,9 @@ TEST_P(RefusedPrintoutTest, FailsWithTheConditionsCodeAndNothingIsQueuedOrPrinte
 
 INSTANTIATE_TEST_SUITE_P(
     Conditions, RefusedPrintoutTest,
-    ::testing::Values(RefusalCase{"a rejecting queue", [](PrintServer& s) { return s.reject(); }, 68},
-                      RefusalCase{"a disabled queue", [](PrintServer& s) { return s.disable(); }, 25}));
+    ::testing::Values(
+        RefusalCase{"a rejecting queue", [](PrintServer& s) { return s.reject(); }, 68},
+        RefusalCase{"a disabled queue", [](PrintServer& s) { return s.disable(); }, 25}));
 
 TEST_F(PrintingTest, AQueueOutOfPaperRefusesTheNextPrintout) {
   server().runOutOfPaper();
@@ -120,7 +122,8 @@ TEST_F(PrintingTest, AQueueOutOfPaperRefusesTheNextPrintout) {
   EXPECT_TRUE(print(terminal, "[printed][failed 27]")) << echoRow(terminal.capture());
   const std::string queued = server().queuedJobs();
   EXPECT_EQ(std::count(queued.begin(), queued.end(), '\n'), 1)
-      << "only the job that met the empty tray waits:\n" << queued;
+      << "only the job that met the empty tray waits:\n"
+      << queued;
 }
 
 TEST_F(PrintingTest, WithoutAPrintServerThePrintoutFindsNoDevice) {
@@ -149,7 +152,8 @@ TEST_F(PrintingTest, AServiceThatNeverAnswersTimesOutWithin15Seconds) {
   EXPECT_LT(Clock::now() - pressed, 15s);
   // The program goes on at once.
   terminal.typeText("k");
-  EXPECT_TRUE(terminal.waitFor([](const CapturedScreen& s) { return echoRow(s) == "[failed 24]k"; }));
+  EXPECT_TRUE(
+      terminal.waitFor([](const CapturedScreen& s) { return echoRow(s) == "[failed 24]k"; }));
 }
 
 }  // namespace

@@ -75,8 +75,8 @@ std::string printResult(Platform& platform, PrinterStream& printer) {
 std::string toneResult(Platform& platform, Speaker& speaker) {
   const std::chrono::microseconds start = platform.monotonicNow();
   for (int frequency : kProbeTones) speaker.playTone(frequency, 2);
-  const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(
-      platform.monotonicNow() - start);
+  const auto took =
+      std::chrono::duration_cast<std::chrono::milliseconds>(platform.monotonicNow() - start);
   return "[tones " + std::to_string(took.count()) + "ms]";
 }
 
@@ -109,8 +109,8 @@ int runProbe(Platform& platform) {
       if (character && key->code == kCtrlB) std::abort();
       if (character && (key->code == kCtrlP || key->code == kCtrlT)) {
         showChanges();
-        echo(screen, key->code == kCtrlP ? printResult(platform, printer)
-                                         : toneResult(platform, speaker));
+        echo(screen,
+             key->code == kCtrlP ? printResult(platform, printer) : toneResult(platform, speaker));
       } else {
         echo(screen, echoOf(keyText(*key)));
       }

@@ -207,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(Terminals, ProbeTest,
                                            TerminalKind{"screen", true}),
                          [](const auto& testCase) {
                            return std::string(testCase.param.withoutLocale ? "EightColorsNoLocale"
-                                                                       : "SixteenColors");
+                                                                           : "SixteenColors");
                          });
 
 TEST_F(TerminalTest, AnIdleKeyWaitUsesNoProcessor) {

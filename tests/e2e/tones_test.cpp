@@ -38,7 +38,8 @@ template <typename Number>
 Number little(const std::string& bytes, std::size_t at) {
   Number value = 0;
   for (std::size_t i = 0; i < sizeof(Number); ++i)
-    value = static_cast<Number>(value | static_cast<Number>(static_cast<unsigned char>(bytes[at + i]) << (8 * i)));
+    value = static_cast<Number>(
+        value | static_cast<Number>(static_cast<unsigned char>(bytes[at + i]) << (8 * i)));
   return value;
 }
 
@@ -121,7 +122,8 @@ std::vector<ToneRun> toneRuns(const Recording& recording) {
 int tonesTook(const CapturedScreen& screen) {
   std::smatch match;
   const std::string row = screen.rowText(kEchoRow);
-  return std::regex_search(row, match, std::regex(R"(\[tones (\d+)ms\])")) ? std::stoi(match[1]) : -1;
+  return std::regex_search(row, match, std::regex(R"(\[tones (\d+)ms\])")) ? std::stoi(match[1])
+                                                                           : -1;
 }
 
 class TonesTest : public TerminalTest {
@@ -143,15 +145,18 @@ class TonesTest : public TerminalTest {
   // long the calls took.
   int playTheTune(const std::string& defaultDevice, bool endBySignal = false) {
     std::ofstream(folder_ / "config/alsa/asoundrc") << "pcm.!default {\n" << defaultDevice << "}\n";
-    TmuxTerminal& terminal =
-        start({kProbeBinary, "tmux-256color", false, {},
-               {"XDG_CONFIG_HOME=" + (folder_ / "config").string(),
-                "HOME=" + (folder_ / "home").string(), "ALSA_CONFIG_PATH"}});
+    TmuxTerminal& terminal = start({kProbeBinary,
+                                    "tmux-256color",
+                                    false,
+                                    {},
+                                    {"XDG_CONFIG_HOME=" + (folder_ / "config").string(),
+                                     "HOME=" + (folder_ / "home").string(), "ALSA_CONFIG_PATH"}});
     EXPECT_EQ(waitForPicture(terminal, headlessProbe()), "");
     terminal.sendKeys({"C-t"});
     int took = -1;
-    EXPECT_TRUE(terminal.waitFor([&](const CapturedScreen& s) { return (took = tonesTook(s)) >= 0; }))
-        << terminal.capture().rowText(kEchoRow);
+    EXPECT_TRUE(terminal.waitFor([&](const CapturedScreen& s) {
+      return (took = tonesTook(s)) >= 0;
+    })) << terminal.capture().rowText(kEchoRow);
     std::this_thread::sleep_for(std::chrono::milliseconds(400));
     if (endBySignal) {
       // A pid of 0 would signal the test's own process group.
@@ -168,7 +173,8 @@ class TonesTest : public TerminalTest {
   }
 
   std::string fileDevice() const {
-    return "  type file\n  slave.pcm \"null\"\n  file \"" + recordingPath() + "\"\n  format \"wav\"\n";
+    return "  type file\n  slave.pcm \"null\"\n  file \"" + recordingPath() +
+           "\"\n  format \"wav\"\n";
   }
   std::string recordingPath() const { return (folder_ / "tones.wav").string(); }
 

@@ -153,7 +153,8 @@ TEST_F(InstalledHelpTest, TheHelpFileOfTheCurrentFolderComesFirst) {
 
 // The executable's folder: not known, an install without the help file, a
 // folder that does not exist.
-class NoHelpFileTest : public InstalledHelpTest, public ::testing::WithParamInterface<const char*> {};
+class NoHelpFileTest : public InstalledHelpTest,
+                       public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(NoHelpFileTest, WithNeitherFileTheHelpFileIsMissingAsBefore) {
   std::filesystem::create_directories(installed / "share" / "drawmate");

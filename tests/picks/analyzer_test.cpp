@@ -67,9 +67,18 @@ const std::vector<SelectionCase> kSelectionCases{
     {"rank 4 finds nothing", 42, {{3, 5}, {7, 5}, {9, 4}}, 4, {3, 7, 9}, 6},
     {"a tie goes to the lower ball", 42, {{20, 8}, {11, 8}, {4, 2}}, 3, {11, 20, 4}, 6},
     {"descending counts, whatever the ball order", 42, {{1, 2}, {2, 10}, {3, 5}}, 3, {2, 3, 1}, 6},
-    {"1001 calls never, exactly 1000 as rank 1", 42, {{5, 1001}, {30, 1000}, {2, 7}}, 3, {30, 2}, 6},
-    {"N 5 with five called balls", 42, {{8, 1}, {16, 2}, {24, 3}, {32, 4}, {40, 5}, {41, 1}}, 5,
-     {40, 32, 24, 16, 8}, 6},
+    {"1001 calls never, exactly 1000 as rank 1",
+     42,
+     {{5, 1001}, {30, 1000}, {2, 7}},
+     3,
+     {30, 2},
+     6},
+    {"N 5 with five called balls",
+     42,
+     {{8, 1}, {16, 2}, {24, 3}, {32, 4}, {40, 5}, {41, 1}},
+     5,
+     {40, 32, 24, 16, 8},
+     6},
     {"N 1 takes the most called ball only", 42, {{8, 1}, {16, 2}}, 1, {16}, 6},
     {"a negative count is never chosen", 42, {{6, -3}, {9, 1}}, 2, {9}, 6},
     {"balls past the game are not scanned", 30, {{31, 9}, {12, 1}}, 2, {12}, 6},
@@ -94,8 +103,9 @@ TEST_F(AnalyzerTest, TheSelectionTakesTheMostCalledBallsAndTopsUpWithDifferentRa
 
     const std::vector<int> set = slots(headless.shown());
     ASSERT_EQ(set.size(), static_cast<std::size_t>(selection.setSize));
-    EXPECT_EQ(std::vector<int>(set.begin(), set.begin() + static_cast<long>(selection.analyzed.size())),
-              selection.analyzed);
+    EXPECT_EQ(
+        std::vector<int>(set.begin(), set.begin() + static_cast<long>(selection.analyzed.size())),
+        selection.analyzed);
     EXPECT_EQ(std::set<int>(set.begin(), set.end()).size(), set.size()) << numberItems(set);
     for (int number : set) {
       EXPECT_GE(number, 1);
@@ -172,9 +182,9 @@ TEST_F(AnalyzerTest, WithNoCallsThePrintoutListsSixRandomNumbersAscending) {
 TEST_F(AnalyzerTest, EveryOtherKeyAtThePrintQuestionReturnsWithoutPrinting) {
   setGame(42, {{3, 5}});
   platform.type(" ");
-  for (const KeyEvent& key : {KeyEvent::character('n'), KeyEvent::special(Key::Left),
-                              KeyEvent::special(Key::Down), KeyEvent::character('\r'),
-                              KeyEvent::character('\x1b')}) {
+  for (const KeyEvent& key :
+       {KeyEvent::character('n'), KeyEvent::special(Key::Left), KeyEvent::special(Key::Down),
+        KeyEvent::character('\r'), KeyEvent::character('\x1b')}) {
     chooseN(1);
     platform.press(key);
   }

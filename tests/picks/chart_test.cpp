@@ -9,7 +9,8 @@ class ChartTest : public testing::ProgramTest {
   // Opens the chart from the menu, looks at it, and leaves with a key.
   void showChart(float ballCount) {
     program.data.ballCount = ballCount;
-    for (int ball = 1; ball <= 65; ++ball) program.data.callCounts[ball] = static_cast<float>(ball % 13);
+    for (int ball = 1; ball <= 65; ++ball)
+      program.data.callCounts[ball] = static_cast<float>(ball % 13);
     platform.type(" V");
     platform.pause();
     platform.press(Key::Left);
@@ -45,7 +46,8 @@ TEST_F(ChartTest, AHandEditedCountAbove65StopsAtBall65) {
 
 TEST_F(ChartTest, AFractionalCountShowsOnlyBallsUpToIt) {
   showChart(30.5f);
-  EXPECT_EQ(testing::rowText(snapshot(0), 12).substr(0, 40), "  29      3             30      4       ");
+  EXPECT_EQ(testing::rowText(snapshot(0), 12).substr(0, 40),
+            "  29      3             30      4       ");
 }
 
 // 28.6 rounds up to 29, so the loop reaches a row whose only ball is above

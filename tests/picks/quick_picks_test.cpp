@@ -27,7 +27,8 @@ class QuickPicksTest : public testing::ProgramTest {
     platform.pause();
   }
 
-  void drawAndAnswer(const std::string& distinct, const std::string& count, const std::string& answer) {
+  void drawAndAnswer(const std::string& distinct, const std::string& count,
+                     const std::string& answer) {
     platform.type(" ");
     drawPicks(distinct, count);
     platform.type(answer);
@@ -108,7 +109,8 @@ TEST_F(QuickPicksTest, AFractionalCountIsRoundedHalfToEven) {
     int picks;
   };
   platform.type(" ");
-  for (const Case& accepted : {Case{"2.5", 2}, Case{"5.5", 6}, Case{"3.5", 4}, Case{"0.3", 0}, Case{"1", 1}}) {
+  for (const Case& accepted :
+       {Case{"2.5", 2}, Case{"5.5", 6}, Case{"3.5", 4}, Case{"0.3", 0}, Case{"1", 1}}) {
     drawPicks("y", accepted.count);
     platform.type("n");
   }

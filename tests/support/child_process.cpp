@@ -32,7 +32,9 @@ int runInChild(const std::function<int()>& body) {
   return exitStatusOf(child);
 }
 
-bool runningAsSuperuser() { return geteuid() == 0; }
+bool runningAsSuperuser() {
+  return geteuid() == 0;
+}
 
 int runAsOrdinaryUser(const std::function<int()>& body) {
   return runInChild([&] {

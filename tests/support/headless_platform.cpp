@@ -5,7 +5,9 @@ namespace drawmate::testing {
 
 using namespace std::chrono;
 
-HeadlessPlatform::HeadlessPlatform() { setTime(LocalTime{2024, 7, 4, 12, 0, 0, 0}); }
+HeadlessPlatform::HeadlessPlatform() {
+  setTime(LocalTime{2024, 7, 4, 12, 0, 0, 0});
+}
 
 void HeadlessPlatform::type(std::string_view characters) {
   for (unsigned char c : characters) keys_.push_back(KeyEvent::character(c));

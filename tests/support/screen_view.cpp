@@ -122,7 +122,8 @@ std::string layerMap(const Screen& screen, Layer layer) {
   Fixture expected;
   const bool exists = readFixture(name, expected);
   Fixture actual{screenText(screen), {}};
-  for (const auto& entry : expected.layers) actual.layers[entry.first] = layerMap(screen, entry.first);
+  for (const auto& entry : expected.layers)
+    actual.layers[entry.first] = layerMap(screen, entry.first);
 
   const char* update = std::getenv("UPDATE_FIXTURES");
   if (update && std::string(update) == "1") {
@@ -130,8 +131,9 @@ std::string layerMap(const Screen& screen, Layer layer) {
     return ::testing::AssertionSuccess() << "fixture " << name << " written";
   }
   if (!exists) {
-    return ::testing::AssertionFailure() << "no fixture " << fixturePath(name) << "; the screen is:\n"
-                                         << actual.text;
+    return ::testing::AssertionFailure()
+           << "no fixture " << fixturePath(name) << "; the screen is:\n"
+           << actual.text;
   }
   std::string report = difference("text", expected.text, actual.text);
   for (const auto& [layer, map] : expected.layers) {

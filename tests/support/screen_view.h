@@ -5,11 +5,11 @@
 // or "--- blink" line; expectScreen compares a screen with one.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "console/screen.h"
 
