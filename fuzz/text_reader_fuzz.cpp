@@ -61,7 +61,8 @@ void checkReads(std::string_view script, const std::string& file, std::size_t pi
   TextReader reader(std::make_unique<MemorySource>(file, pieceSize));
   // Each read consumes a byte, so more reads than bytes must find the end.
   for (std::size_t step = 0, reads = 0; reads <= file.size() + 1; ++step) {
-    const unsigned char choice = script.empty() ? step % 3 : script[step % script.size()];
+    const auto choice =
+        static_cast<unsigned char>(script.empty() ? step % 3 : script[step % script.size()]);
     if (!isEndTest(choice)) ++reads;
     const std::size_t before = reader.position();
     try {
