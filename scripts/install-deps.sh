@@ -4,16 +4,17 @@
 # asked for a password. Usage: install-deps.sh build|test|package|bench
 set -euo pipefail
 
-build_packages=(cmake ninja-build g++ make libncurses-dev libcups2-dev libasound2-dev)
+build_packages=(cmake ninja-build g++ make libncurses-dev libcups2-dev libasound2-dev libboost-math-dev)
 # CPack finds the binaries with file(1) and their dependencies with
 # dpkg-shlibdeps, which is in dpkg-dev.
 package_packages=(dpkg-dev file)
 # The printing tests run a private print server; the sound tests point
 # ALSA's default device at a file. The install tests read the manual page
 # with groff and man and check the package with lintian.
-# Every source file must be as clang-format leaves it.
+# Every source file must be as clang-format leaves it. The statistics tests
+# read the JSON output back with nlohmann-json.
 test_packages=(googletest libgtest-dev tmux cups-daemon cups-client alsa-utils
-  groff-base man-db lintian clang-format "${package_packages[@]}")
+  groff-base man-db lintian clang-format nlohmann-json3-dev "${package_packages[@]}")
 # The benchmark counts instructions with callgrind and measures dialog
 # beside the program.
 bench_packages=(valgrind dialog)

@@ -1,0 +1,35 @@
+#include "stats/fair_history.h"
+
+#include <algorithm>
+
+namespace drawmate {
+
+std::vector<int> fairHistoryCounts(const GameShape& game, int draws, std::mt19937_64& random) {
+  const auto places = static_cast<std::size_t>(game.ballsPerDraw);
+  // drawsWithOpen[r]: the draws that still have r places to fill.
+  std::vector<int> drawsWithOpen(places + 1, 0);
+  drawsWithOpen[places] = draws;
+  std::vector<int> taken(places + 1, 0);
+  std::vector<int> counts(static_cast<std::size_t>(game.ballCount) + 1, 0);
+  std::binomial_distribution<int> binomial;
+  for (int ball = 1; ball <= game.ballCount; ++ball) {
+    const int undecided = game.ballCount - ball + 1;
+    int calls = 0;
+    for (std::size_t open = 1; open <= places; ++open) {
+      const double chance = std::min(1.0, static_cast<double>(open) / undecided);
+      taken[open] = drawsWithOpen[open] == 0
+                        ? 0
+                        : binomial(random, std::binomial_distribution<int>::param_type(
+                                               drawsWithOpen[open], chance));
+      calls += taken[open];
+    }
+    for (std::size_t open = 1; open <= places; ++open) {
+      drawsWithOpen[open] -= taken[open];
+      drawsWithOpen[open - 1] += taken[open];
+    }
+    counts[static_cast<std::size_t>(ball)] = calls;
+  }
+  return counts;
+}
+
+}  // namespace drawmate

@@ -1,0 +1,50 @@
+#include "stats/fairness_verdict.h"
+
+#include <cstdio>
+
+namespace drawmate {
+
+namespace {
+
+std::string formatted(const char* format, double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, format, value);
+  return text;
+}
+
+}  // namespace
+
+std::string percentText(double chance) {
+  const double percent = chance * 100;
+  if (percent < 0.1) return "under 0.1 %";
+  if (percent < 1) return formatted("%.1f %%", percent);
+  if (percent > 99) return "over 99 %";
+  return formatted("%.0f %%", percent);
+}
+
+std::string fairnessVerdict(const std::optional<PearsonTest>& test, const GameShape& game,
+                            double expectedPerBall) {
+  if (!test && game.ballCount <= game.ballsPerDraw)
+    return "The fairness test needs a game with more balls than one draw takes.";
+  if (!test)
+    return "The fairness test needs at least " + formatted("%.0f", kMinimumExpectedCalls) +
+           " expected calls per ball, and these counts give " +
+           formatted("%.1f", expectedPerBall) + ", so it is not shown.";
+  if (test->p >= kUnusualP)
+    return "These counts are what a fair draw gives in " + percentText(test->p) +
+           " of histories of this length: no sign of a bias.";
+  return "These counts are unusual: a fair draw gives counts this uneven in only " +
+         percentText(test->p) +
+         " of histories of this length. That alone is not proof of a bias: a fair drum "
+         "gives such counts now and then too.";
+}
+
+std::string extremeBallVerdict(const ExtremeBall& extreme) {
+  return "Ball " + std::to_string(extreme.ball) + " lies furthest from a fair draw's count (z " +
+         formatted("%+.2f", extreme.z) +
+         "); a fair draw puts some ball at least that far out in " +
+         percentText(extreme.chance) + " of histories of this length (" +
+         std::to_string(extreme.histories) + " simulated).";
+}
+
+}  // namespace drawmate

@@ -1,0 +1,26 @@
+// The fairness test and the most extreme ball said in plain words, so that a
+// player reads what the p-value means for the counts in front of them.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "stats/extreme_ball.h"
+#include "stats/game_shape.h"
+#include "stats/pearson_test.h"
+
+namespace drawmate {
+
+// Below this p-value the counts are called unusual.
+inline constexpr double kUnusualP = 0.01;
+
+// A chance as a percentage for a sentence: "43 %", "0.4 %", "under 0.1 %".
+std::string percentText(double chance);
+
+// The verdict of the test, or why it is not shown (expectedPerBall being the
+// calls a fair draw gives each ball).
+std::string fairnessVerdict(const std::optional<PearsonTest>& test, const GameShape& game,
+                            double expectedPerBall);
+std::string extremeBallVerdict(const ExtremeBall& extreme);
+
+}  // namespace drawmate

@@ -1,0 +1,144 @@
+#include "stats/stats_table.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+
+#include "stats/block_bar.h"
+#include "stats/fairness_verdict.h"
+
+namespace drawmate {
+
+namespace {
+
+constexpr std::size_t kLineWidth = 79;
+constexpr const char* kBold = "\033[1m";
+constexpr const char* kBarColour = "\033[36m";
+constexpr const char* kPlain = "\033[0m";
+
+std::string formatted(const char* format, auto... values) {
+  char text[128];
+  std::snprintf(text, sizeof text, format, values...);
+  return text;
+}
+
+std::string styled(const std::string& text, const char* style, bool colour) {
+  return colour ? style + text + kPlain : text;
+}
+
+// A count as the data file holds it: whole, or with its fraction.
+std::string callsText(double calls) {
+  return calls == std::floor(calls) ? formatted("%.0f", calls) : formatted("%.1f", calls);
+}
+
+std::string chanceText(double chance) {
+  return chance < 0.001 ? "<0.1%" : formatted("%.1f%%", chance * 100);
+}
+
+template <typename Value>
+std::string orDash(const std::optional<Value>& value) {
+  if (!value) return "-";
+  if constexpr (std::is_same_v<Value, double>)
+    return chanceText(*value);
+  else
+    return std::to_string(*value);
+}
+
+std::string tableRow(const BallStatistics& statistics, std::size_t at, double largest,
+                     bool colour) {
+  const CallFigures& calls = statistics.calls[at];
+  std::string row = formatted("%4d %6s %6.2f%% %+6.2f", calls.ball, callsText(calls.calls).c_str(),
+                              calls.share * 100, calls.z);
+  if (statistics.hasHistory()) {
+    const GapFigures& gaps = statistics.gaps[at];
+    row += formatted(" %10s %11s %10s", orDash(gaps.sinceLast).c_str(),
+                     orDash(gaps.longestGap).c_str(), orDash(gaps.gapChance).c_str());
+  }
+  return row + "  " + styled(blockBar(calls.calls, largest, kBarWidth), kBarColour, colour);
+}
+
+void writeHeading(const BallStatistics& statistics, std::ostream& out, bool colour) {
+  const GameShape& game = statistics.game;
+  out << game.ballCount << " balls, " << game.ballsPerDraw << " drawn each time"
+      << (game.ballsPerDraw > kMainNumbers ? " with the bonus ball" : "") << "; the counts hold "
+      << groupedWhole(statistics.draws) << " draws";
+  if (statistics.hasHistory())
+    out << ", the history figures come from " << groupedWhole(statistics.historyDraws) << ".\n\n";
+  else
+    out << ".\n\n";
+  std::string header = formatted("%4s %6s %7s %6s", "ball", "calls", "share", "z");
+  if (statistics.hasHistory())
+    header += formatted(" %10s %11s %10s", "since last", "longest gap", "gap chance");
+  out << styled(header, kBold, colour) << "\n";
+}
+
+void writePairs(const BallStatistics& statistics, std::ostream& out, bool colour) {
+  out << "\n"
+      << styled("Most frequent pairs", kBold, colour) << " (a fair draw gives each pair "
+      << formatted("%.1f", statistics.expectedPair) << " on average):\n";
+  for (const PairCount& pair : statistics.pairs)
+    out << formatted("  %2d & %-2d %6d\n", pair.low, pair.high, pair.count);
+}
+
+void writeFairness(const BallStatistics& statistics, std::ostream& out, bool colour) {
+  out << "\n" << styled("Fairness", kBold, colour);
+  if (statistics.fairness) {
+    const PearsonTest& test = *statistics.fairness;
+    out << formatted(": corrected Pearson statistic %.2f (uncorrected %.2f), %d degrees of "
+                     "freedom, p = %.3f.",
+                     test.statistic, test.uncorrected, test.degreesOfFreedom, test.p);
+  }
+  out << "\n"
+      << wrappedText(
+             fairnessVerdict(statistics.fairness, statistics.game, statistics.expectedPerBall),
+             kLineWidth)
+      << "\n";
+  if (statistics.extreme) out << wrappedText(extremeBallVerdict(*statistics.extreme), kLineWidth) << "\n";
+}
+
+}  // namespace
+
+std::string wrappedText(const std::string& text, std::size_t width) {
+  std::istringstream words(text);
+  std::string wrapped;
+  std::size_t lineLength = 0;
+  for (std::string word; words >> word;) {
+    if (lineLength > 0 && lineLength + 1 + word.size() > width) {
+      wrapped += "\n";
+      lineLength = 0;
+    } else if (lineLength > 0) {
+      wrapped += " ";
+      ++lineLength;
+    }
+    wrapped += word;
+    lineLength += word.size();
+  }
+  return wrapped;
+}
+
+std::string groupedWhole(double value) {
+  std::string digits = formatted("%.0f", value);
+  const std::size_t first = digits.front() == '-' ? 1 : 0;
+  for (std::size_t at = digits.size(); at > first + 3; at -= 3) digits.insert(at - 3, ",");
+  return digits;
+}
+
+void writeStatsTable(const BallStatistics& statistics, std::ostream& out, bool colour) {
+  writeHeading(statistics, out, colour);
+  double largest = 0;
+  for (const CallFigures& calls : statistics.calls) largest = std::max(largest, calls.calls);
+  for (std::size_t at = 0; at < statistics.calls.size(); ++at)
+    out << tableRow(statistics, at, largest, colour) << "\n";
+  if (statistics.hasHistory())
+    writePairs(statistics, out, colour);
+  else
+    out << "\n"
+        << wrappedText("No draw history here, so the gaps and the pairs are not shown: "
+                       "`drawmate import` or entering draws brings them.",
+                       kLineWidth)
+        << "\n";
+  writeFairness(statistics, out, colour);
+}
+
+}  // namespace drawmate
