@@ -8,14 +8,8 @@ namespace drawmate {
 namespace {
 
 // Indexed by eighths: 1/8 is U+258F, 7/8 is U+2589.
-constexpr const char* kPartialBlocks[] = {"",
-                                          "\u258F",
-                                          "\u258E",
-                                          "\u258D",
-                                          "\u258C",
-                                          "\u258B",
-                                          "\u258A",
-                                          "\u2589"};
+constexpr const char* kPartialBlocks[] = {"",       "\u258F", "\u258E", "\u258D",
+                                          "\u258C", "\u258B", "\u258A", "\u2589"};
 constexpr const char* kFullBlock = "\u2588";
 
 }  // namespace

@@ -31,11 +31,18 @@ int runStats(const StatsOptions& options, const LotteryData& data, std::span<con
     err << "drawmate: stats: --last needs a number of draws of 1 or more\n";
     return kUsageError;
   }
-  const BallStatistics statistics = ballStatistics(data.callCounts, game, history, options.lastDraws);
+  const BallStatistics statistics =
+      ballStatistics(data.callCounts, game, history, options.lastDraws);
   switch (options.form) {
-    case StatsForm::kCsv: writeStatsCsv(statistics, out); break;
-    case StatsForm::kJson: writeStatsJson(statistics, out); break;
-    case StatsForm::kTable: writeStatsTable(statistics, out, options.colour); break;
+    case StatsForm::kCsv:
+      writeStatsCsv(statistics, out);
+      break;
+    case StatsForm::kJson:
+      writeStatsJson(statistics, out);
+      break;
+    case StatsForm::kTable:
+      writeStatsTable(statistics, out, options.colour);
+      break;
   }
   return 0;
 }

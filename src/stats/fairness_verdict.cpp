@@ -28,8 +28,8 @@ std::string fairnessVerdict(const std::optional<PearsonTest>& test, const GameSh
     return "The fairness test needs a game with more balls than one draw takes.";
   if (!test)
     return "The fairness test needs at least " + formatted("%.0f", kMinimumExpectedCalls) +
-           " expected calls per ball, and these counts give " +
-           formatted("%.1f", expectedPerBall) + ", so it is not shown.";
+           " expected calls per ball, and these counts give " + formatted("%.1f", expectedPerBall) +
+           ", so it is not shown.";
   if (test->p >= kUnusualP)
     return "These counts are what a fair draw gives in " + percentText(test->p) +
            " of histories of this length: no sign of a bias.";
@@ -41,8 +41,7 @@ std::string fairnessVerdict(const std::optional<PearsonTest>& test, const GameSh
 
 std::string extremeBallVerdict(const ExtremeBall& extreme) {
   return "Ball " + std::to_string(extreme.ball) + " lies furthest from a fair draw's count (z " +
-         formatted("%+.2f", extreme.z) +
-         "); a fair draw puts some ball at least that far out in " +
+         formatted("%+.2f", extreme.z) + "); a fair draw puts some ball at least that far out in " +
          percentText(extreme.chance) + " of histories of this length (" +
          std::to_string(extreme.histories) + " simulated).";
 }

@@ -29,7 +29,8 @@ std::vector<PairCount> mostFrequentPairs(std::span<const Draw> history, const Ga
   std::vector<PairCount> pairs;
   for (int low = 1; low <= game.ballCount; ++low)
     for (int high = low + 1; high <= game.ballCount; ++high) {
-      const int count = together[static_cast<std::size_t>(low) * side + static_cast<std::size_t>(high)];
+      const int count =
+          together[static_cast<std::size_t>(low) * side + static_cast<std::size_t>(high)];
       if (count > 0) pairs.push_back({low, high, count});
     }
   const auto shown = std::min(pairs.size(), static_cast<std::size_t>(std::max(limit, 0)));

@@ -25,8 +25,8 @@ void writePairs(const BallStatistics& statistics, std::ostream& out) {
   for (std::size_t at = 0; at < statistics.pairs.size(); ++at) {
     const PairCount& pair = statistics.pairs[at];
     out << (at ? ",\n  " : "\n  ") << "{\"balls\": " << jsonNumbers({pair.low, pair.high})
-        << ", \"count\": " << pair.count << ", \"expected\": " << jsonNumber(statistics.expectedPair)
-        << "}";
+        << ", \"count\": " << pair.count
+        << ", \"expected\": " << jsonNumber(statistics.expectedPair) << "}";
   }
   out << "]";
 }

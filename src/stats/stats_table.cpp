@@ -85,16 +85,18 @@ void writeFairness(const BallStatistics& statistics, std::ostream& out, bool col
   out << "\n" << styled("Fairness", kBold, colour);
   if (statistics.fairness) {
     const PearsonTest& test = *statistics.fairness;
-    out << formatted(": corrected Pearson statistic %.2f (uncorrected %.2f), %d degrees of "
-                     "freedom, p = %.3f.",
-                     test.statistic, test.uncorrected, test.degreesOfFreedom, test.p);
+    out << formatted(
+        ": corrected Pearson statistic %.2f (uncorrected %.2f), %d degrees of "
+        "freedom, p = %.3f.",
+        test.statistic, test.uncorrected, test.degreesOfFreedom, test.p);
   }
   out << "\n"
       << wrappedText(
              fairnessVerdict(statistics.fairness, statistics.game, statistics.expectedPerBall),
              kLineWidth)
       << "\n";
-  if (statistics.extreme) out << wrappedText(extremeBallVerdict(*statistics.extreme), kLineWidth) << "\n";
+  if (statistics.extreme)
+    out << wrappedText(extremeBallVerdict(*statistics.extreme), kLineWidth) << "\n";
 }
 
 }  // namespace
@@ -134,9 +136,10 @@ void writeStatsTable(const BallStatistics& statistics, std::ostream& out, bool c
     writePairs(statistics, out, colour);
   else
     out << "\n"
-        << wrappedText("No draw history here, so the gaps and the pairs are not shown: "
-                       "`drawmate import` or entering draws brings them.",
-                       kLineWidth)
+        << wrappedText(
+               "No draw history here, so the gaps and the pairs are not shown: "
+               "`drawmate import` or entering draws brings them.",
+               kLineWidth)
         << "\n";
   writeFairness(statistics, out, colour);
 }

@@ -22,11 +22,20 @@ void count(MatchFigures& matches, const BestMatch& match) {
     return;
   }
   switch (match.matched) {
-    case 3: ++matches.three; break;
-    case 4: ++matches.four; break;
-    case 5: ++matches.five; break;
-    case 6: ++matches.six; break;
-    default: break;
+    case 3:
+      ++matches.three;
+      break;
+    case 4:
+      ++matches.four;
+      break;
+    case 5:
+      ++matches.five;
+      break;
+    case 6:
+      ++matches.six;
+      break;
+    default:
+      break;
   }
 }
 
@@ -44,20 +53,19 @@ TicketCheck checkTicket(const std::vector<int>& ticket, std::span<const Draw> hi
   check.draws = static_cast<int>(history.size());
   std::vector<BestMatch> counted;
   for (const Draw& draw : history) {
-    const auto matched = static_cast<int>(std::count_if(draw.numbers.begin(), draw.numbers.end(), holds));
+    const auto matched =
+        static_cast<int>(std::count_if(draw.numbers.begin(), draw.numbers.end(), holds));
     if (matched < kLeastCounted) continue;
-    const BestMatch match{.draw = draw,
-                          .matched = matched,
-                          .bonus = bonusBall && matched == 5 && holds(draw.bonus)};
+    const BestMatch match{
+        .draw = draw, .matched = matched, .bonus = bonusBall && matched == 5 && holds(draw.bonus)};
     count(check.matches, match);
     counted.push_back(match);
   }
   // The history is oldest first, so a stable sort by tier, latest first,
   // is the reversed history sorted by tier.
   std::reverse(counted.begin(), counted.end());
-  std::stable_sort(counted.begin(), counted.end(), [](const BestMatch& a, const BestMatch& b) {
-    return tierOf(a) > tierOf(b);
-  });
+  std::stable_sort(counted.begin(), counted.end(),
+                   [](const BestMatch& a, const BestMatch& b) { return tierOf(a) > tierOf(b); });
   if (counted.size() > kBestMatchesShown) counted.resize(kBestMatchesShown);
   check.best = std::move(counted);
   return check;

@@ -30,8 +30,7 @@ std::vector<int> parseTicket(const std::vector<std::string>& words, int ballCoun
   for (const std::string& word : words) ticket.push_back(numberOf(word, ballCount));
   std::sort(ticket.begin(), ticket.end());
   const auto twice = std::adjacent_find(ticket.begin(), ticket.end());
-  if (twice != ticket.end())
-    throw BadTicket(std::to_string(*twice) + " is on the ticket twice");
+  if (twice != ticket.end()) throw BadTicket(std::to_string(*twice) + " is on the ticket twice");
   return ticket;
 }
 
