@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "stats/text_layout.h"
+
 namespace drawmate {
 
 namespace {
@@ -40,10 +42,10 @@ std::string fairnessVerdict(const std::optional<PearsonTest>& test, const GameSh
 }
 
 std::string extremeBallVerdict(const ExtremeBall& extreme) {
-  return "Ball " + std::to_string(extreme.ball) + " lies furthest from a fair draw's count (z " +
-         formatted("%+.2f", extreme.z) + "); a fair draw puts some ball at least that far out in " +
-         percentText(extreme.chance) + " of histories of this length (" +
-         std::to_string(extreme.histories) + " simulated).";
+  return "Ball " + std::to_string(extreme.ball) +
+         " lies furthest from a fair draw's count (z = " + formatted("%+.2f", extreme.z) +
+         "); a fair draw puts some ball at least that far out in " + percentText(extreme.chance) +
+         " of histories of this length (" + groupedWhole(extreme.histories) + " simulated).";
 }
 
 }  // namespace drawmate

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <sstream>
 
 #include "stats/block_bar.h"
 #include "stats/fairness_verdict.h"
+#include "stats/text_layout.h"
 
 namespace drawmate {
 
@@ -52,7 +52,7 @@ std::string tableRow(const BallStatistics& statistics, std::size_t at, double la
                               calls.share * 100, calls.z);
   if (statistics.hasHistory()) {
     const GapFigures& gaps = statistics.gaps[at];
-    row += formatted(" %10s %11s %10s", orDash(gaps.sinceLast).c_str(),
+    row += formatted("  %10s  %11s  %10s", orDash(gaps.sinceLast).c_str(),
                      orDash(gaps.longestGap).c_str(), orDash(gaps.gapChance).c_str());
   }
   return row + "  " + styled(blockBar(calls.calls, largest, kBarWidth), kBarColour, colour);
@@ -60,16 +60,17 @@ std::string tableRow(const BallStatistics& statistics, std::size_t at, double la
 
 void writeHeading(const BallStatistics& statistics, std::ostream& out, bool colour) {
   const GameShape& game = statistics.game;
-  out << game.ballCount << " balls, " << game.ballsPerDraw << " drawn each time"
-      << (game.ballsPerDraw > kMainNumbers ? " with the bonus ball" : "") << "; the counts hold "
-      << groupedWhole(statistics.draws) << " draws";
+  std::string heading = std::to_string(game.ballCount) + " balls, " +
+                        std::to_string(game.ballsPerDraw) + " drawn each time" +
+                        (game.ballsPerDraw > kMainNumbers ? " with the bonus" : "") +
+                        ". The counts hold " + groupedWhole(statistics.draws) + " draws";
   if (statistics.hasHistory())
-    out << ", the history figures come from " << groupedWhole(statistics.historyDraws) << ".\n\n";
-  else
-    out << ".\n\n";
+    heading += ", and the gaps and pairs come from " + groupedWhole(statistics.historyDraws) +
+               " draws of the history";
+  out << wrappedText(heading + ".", kLineWidth) << "\n\n";
   std::string header = formatted("%4s %6s %7s %6s", "ball", "calls", "share", "z");
   if (statistics.hasHistory())
-    header += formatted(" %10s %11s %10s", "since last", "longest gap", "gap chance");
+    header += formatted("  %10s  %11s  %10s", "since last", "longest gap", "gap chance");
   out << styled(header, kBold, colour) << "\n";
 }
 
@@ -82,49 +83,23 @@ void writePairs(const BallStatistics& statistics, std::ostream& out, bool colour
 }
 
 void writeFairness(const BallStatistics& statistics, std::ostream& out, bool colour) {
-  out << "\n" << styled("Fairness", kBold, colour);
+  std::string findings;
   if (statistics.fairness) {
     const PearsonTest& test = *statistics.fairness;
-    out << formatted(
-        ": corrected Pearson statistic %.2f (uncorrected %.2f), %d degrees of "
-        "freedom, p = %.3f.",
+    findings = formatted(
+        "Corrected Pearson statistic %.2f (uncorrected %.2f) on %d degrees of freedom, p-value "
+        "%.3f. ",
         test.statistic, test.uncorrected, test.degreesOfFreedom, test.p);
   }
+  findings += fairnessVerdict(statistics.fairness, statistics.game, statistics.expectedPerBall);
   out << "\n"
-      << wrappedText(
-             fairnessVerdict(statistics.fairness, statistics.game, statistics.expectedPerBall),
-             kLineWidth)
-      << "\n";
+      << styled("Fairness of the counts", kBold, colour) << "\n"
+      << wrappedText(findings, kLineWidth) << "\n";
   if (statistics.extreme)
     out << wrappedText(extremeBallVerdict(*statistics.extreme), kLineWidth) << "\n";
 }
 
 }  // namespace
-
-std::string wrappedText(const std::string& text, std::size_t width) {
-  std::istringstream words(text);
-  std::string wrapped;
-  std::size_t lineLength = 0;
-  for (std::string word; words >> word;) {
-    if (lineLength > 0 && lineLength + 1 + word.size() > width) {
-      wrapped += "\n";
-      lineLength = 0;
-    } else if (lineLength > 0) {
-      wrapped += " ";
-      ++lineLength;
-    }
-    wrapped += word;
-    lineLength += word.size();
-  }
-  return wrapped;
-}
-
-std::string groupedWhole(double value) {
-  std::string digits = formatted("%.0f", value);
-  const std::size_t first = digits.front() == '-' ? 1 : 0;
-  for (std::size_t at = digits.size(); at > first + 3; at -= 3) digits.insert(at - 3, ",");
-  return digits;
-}
 
 void writeStatsTable(const BallStatistics& statistics, std::ostream& out, bool colour) {
   writeHeading(statistics, out, colour);

@@ -4,20 +4,13 @@
 #pragma once
 
 #include <ostream>
-#include <string>
 
 #include "stats/ball_statistics.h"
 
 namespace drawmate {
 
-inline constexpr int kBarWidth = 16;
+inline constexpr int kBarWidth = 14;
 
 void writeStatsTable(const BallStatistics& statistics, std::ostream& out, bool colour);
-
-// Words wrapped to lines of at most width characters (a word longer than a
-// line stays whole).
-std::string wrappedText(const std::string& text, std::size_t width);
-// A whole number with thousands separated: 20,000.
-std::string groupedWhole(double value);
 
 }  // namespace drawmate

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "stats/json_text.h"
-#include "stats/stats_table.h"
+#include "stats/text_layout.h"
 
 namespace drawmate {
 

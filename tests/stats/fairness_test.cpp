@@ -19,25 +19,8 @@ namespace {
 
 using testing::countsOf;
 using testing::historyOf;
-
-// Seven balls, six drawn: each draw leaves out one ball. Seven draws leave
-// out 1, 1, 2, 3, 1, 4, 2, so the counts are 4 5 6 6 7 7 7 and E = 42/7 = 6.
-// By hand: X^2 = (4 + 1 + 0 + 0 + 1 + 1 + 1) / 6 = 4/3; corrected, times
-// (7 - 1)/(7 - 6) = 6, it is 8 on 6 degrees of freedom. For even df the
-// chi-squared tail is e^(-x/2) sum_{j < df/2} (x/2)^j / j!, so
-// p = e^-4 (1 + 4 + 8) = 13 e^-4 = 0.2381033055535443.
-std::vector<Draw> sevenBallHistory() {
-  std::vector<testing::DrawNumbers> draws;
-  for (int leftOut : {1, 1, 2, 3, 1, 4, 2}) {
-    std::vector<int> numbers;
-    for (int ball = 1; ball <= 7; ++ball)
-      if (ball != leftOut) numbers.push_back(ball);
-    draws.push_back({numbers});
-  }
-  return historyOf(draws);
-}
-
-constexpr GameShape kSevenBalls{7, 6};
+using testing::kSevenBalls;
+using testing::sevenBallHistory;
 
 TEST(PearsonTest, FixtureWorkedOutByHand) {
   const auto test = correctedPearsonTest(countsOf(sevenBallHistory()), kSevenBalls);

@@ -1,5 +1,6 @@
 // Small histories for the statistics tests: draws on consecutive days from
-// 1 January 2020, oldest first, and the call counts a history raises.
+// 1 January 2020, oldest first, the call counts a history raises, and the
+// seven-ball history whose figures are worked out by hand.
 #pragma once
 
 #include <chrono>
@@ -7,6 +8,7 @@
 
 #include "data/ball_table.h"
 #include "data/draw.h"
+#include "stats/game_shape.h"
 
 namespace drawmate::testing {
 
@@ -33,5 +35,24 @@ inline BallTable countsOf(const std::vector<Draw>& history) {
     for (int ball : countedBalls(draw)) counts[ball] += 1;
   return counts;
 }
+
+// Seven balls, six drawn: each draw leaves out one ball. Seven draws leave
+// out 1, 1, 2, 3, 1, 4, 2, so the counts are 4 5 6 6 7 7 7 and E = 42/7 = 6.
+// By hand: X^2 = (4 + 1 + 0 + 0 + 1 + 1 + 1) / 6 = 4/3; corrected, times
+// (7 - 1)/(7 - 6) = 6, it is 8 on 6 degrees of freedom. For even df the
+// chi-squared tail is e^(-x/2) sum_{j < df/2} (x/2)^j / j!, so
+// p = e^-4 (1 + 4 + 8) = 13 e^-4 = 0.2381033055535443.
+inline std::vector<Draw> sevenBallHistory() {
+  std::vector<DrawNumbers> draws;
+  for (int leftOut : {1, 1, 2, 3, 1, 4, 2}) {
+    std::vector<int> numbers;
+    for (int ball = 1; ball <= 7; ++ball)
+      if (ball != leftOut) numbers.push_back(ball);
+    draws.push_back({numbers});
+  }
+  return historyOf(draws);
+}
+
+inline constexpr GameShape kSevenBalls{7, 6};
 
 }  // namespace drawmate::testing
