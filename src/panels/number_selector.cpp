@@ -7,7 +7,7 @@
 // Right, ENTER) and then reads the next one, which ends the panel at once
 // when it is CANCEL. Only the key text's last character counts, so an arrow
 // and its capital letter (K, M, P, H) act alike.
-#include "draws/number_selector.h"
+#include "panels/number_selector.h"
 
 #include "console/palette.h"
 #include "console/text.h"

@@ -1,6 +1,6 @@
 // The box is a lower-half bar, the question between two full blocks, and an
 // upper-half bar; the question's row ends with a line end.
-#include "picks/print_these_box.h"
+#include "panels/print_these_box.h"
 
 #include <string>
 

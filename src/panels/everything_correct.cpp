@@ -1,6 +1,6 @@
 // The answer stands right after the question, at column 53, as the key text
 // itself: an arrow shows its two characters there.
-#include "draws/everything_correct.h"
+#include "panels/everything_correct.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 // The three answers stand in column 47 on rows 4, 6 and 8; a refused ball
 // count is asked again at row 8, and a typed answer the console refuses
 // pushes the rest of the screen down by the rows its message takes.
-#include "data/configuration_setup.h"
+#include "setup/configuration_setup.h"
 
 #include <string>
 

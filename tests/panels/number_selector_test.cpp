@@ -1,5 +1,5 @@
 // The number selector's key loop, its wrap at both ends, and its slots.
-#include "draws/number_selector.h"
+#include "panels/number_selector.h"
 
 #include <gtest/gtest.h>
 

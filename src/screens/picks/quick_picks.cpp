@@ -10,7 +10,7 @@
 
 #include "console/palette.h"
 #include "console/text.h"
-#include "picks/print_these_box.h"
+#include "panels/print_these_box.h"
 #include "picks/random_ball.h"
 
 namespace drawmate {

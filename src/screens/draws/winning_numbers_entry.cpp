@@ -6,8 +6,8 @@
 #include "draws/winning_numbers_entry.h"
 
 #include "console/text.h"
-#include "draws/everything_correct.h"
-#include "draws/number_selector.h"
+#include "panels/everything_correct.h"
+#include "panels/number_selector.h"
 
 namespace drawmate {
 namespace {

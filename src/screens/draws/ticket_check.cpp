@@ -5,9 +5,9 @@
 #include "draws/ticket_check.h"
 
 #include "console/text.h"
-#include "draws/everything_correct.h"
-#include "draws/number_selector.h"
 #include "draws/win_screen.h"
+#include "panels/everything_correct.h"
+#include "panels/number_selector.h"
 
 namespace drawmate {
 namespace {

@@ -8,8 +8,8 @@
 
 #include "console/palette.h"
 #include "console/text.h"
-#include "draws/number_selector.h"
-#include "picks/print_these_box.h"
+#include "panels/number_selector.h"
+#include "panels/print_these_box.h"
 #include "picks/random_ball.h"
 
 namespace drawmate {
