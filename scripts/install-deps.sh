@@ -4,7 +4,8 @@
 # asked for a password. Usage: install-deps.sh build|test|package|bench
 set -euo pipefail
 
-build_packages=(cmake ninja-build g++ make libncurses-dev libcups2-dev libasound2-dev libboost-math-dev)
+build_packages=(cmake ninja-build g++ make libncurses-dev libcups2-dev libasound2-dev libcli11-dev
+  libboost-math-dev)
 # CPack finds the binaries with file(1) and their dependencies with
 # dpkg-shlibdeps, which is in dpkg-dev.
 package_packages=(dpkg-dev file)
@@ -14,7 +15,7 @@ package_packages=(dpkg-dev file)
 # Every source file must be as clang-format leaves it. The statistics tests
 # read the JSON output back with nlohmann-json.
 test_packages=(googletest libgtest-dev tmux cups-daemon cups-client alsa-utils
-  groff-base man-db lintian clang-format nlohmann-json3-dev "${package_packages[@]}")
+  groff-base man-db lintian bash-completion clang-format nlohmann-json3-dev "${package_packages[@]}")
 # The benchmark counts instructions with callgrind and measures dialog
 # beside the program.
 bench_packages=(valgrind dialog)
