@@ -16,6 +16,7 @@
 
 #include "drawmate_steps.h"
 #include "measures.h"
+#include "stats_measures.h"
 
 namespace drawmate::bench {
 namespace {
@@ -109,6 +110,11 @@ std::vector<Row> measureAll(const BenchSetup& setup, int runs) {
   rows.push_back({"bells for a 1,000-character paste into a 255-character answer",
                   spreadOf(repeat(runs, [&] { return bellsForAPaste(setup); })), std::nullopt,
                   "one per screen update"});
+  progress("the statistics of 20,000 draws");
+  rows.push_back({"drawmate stats on 20,000 draws of 65 balls (ms)",
+                  spreadOf(repeat(runs, statsMilliseconds)), std::nullopt, "well under 100", 1});
+  rows.push_back({"drawmate check on 20,000 draws of 65 balls (ms)",
+                  spreadOf(repeat(runs, checkMilliseconds)), std::nullopt, "well under 50", 2});
   progress("start-up, memory and idle processor");
   std::vector<StartFigures> drawmateStarts;
   std::vector<StartFigures> dialogStarts;

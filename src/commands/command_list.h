@@ -9,4 +9,7 @@ namespace drawmate {
 
 void addCommands(CLI::App& app, CommandRun& run);
 
+void addStatsCommand(CLI::App& app, CommandRun& run);
+void addCheckCommand(CLI::App& app, CommandRun& run);
+
 }  // namespace drawmate

@@ -23,7 +23,7 @@ struct ExtremeBall {
   int histories = 0;
 };
 
-inline constexpr int kSimulatedHistories = 2000;
+inline constexpr int kSimulatedHistories = 500;
 inline constexpr std::uint64_t kSimulationSeed = 20020601;
 
 // Empty when the counts hold no whole draw or the game has no more balls

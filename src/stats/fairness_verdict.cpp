@@ -24,6 +24,10 @@ std::string percentText(double chance) {
   return formatted("%.0f %%", percent);
 }
 
+std::string pValueText(double p) {
+  return p < 0.001 ? "below 0.001" : formatted("%.3f", p);
+}
+
 std::string fairnessVerdict(const std::optional<PearsonTest>& test, const GameShape& game,
                             double expectedPerBall) {
   if (!test && game.ballCount <= game.ballsPerDraw)
@@ -35,7 +39,7 @@ std::string fairnessVerdict(const std::optional<PearsonTest>& test, const GameSh
   if (test->p >= kUnusualP)
     return "These counts are what a fair draw gives in " + percentText(test->p) +
            " of histories of this length: no sign of a bias.";
-  return "These counts are unusual: a fair draw gives counts this uneven in only " +
+  return "These counts are unusual: a fair draw gives counts this uneven in " +
          percentText(test->p) +
          " of histories of this length. That alone is not proof of a bias: a fair drum "
          "gives such counts now and then too.";

@@ -16,6 +16,8 @@ inline constexpr double kUnusualP = 0.01;
 
 // A chance as a percentage for a sentence: "43 %", "0.4 %", "under 0.1 %".
 std::string percentText(double chance);
+// A p-value to three decimals, or "below 0.001".
+std::string pValueText(double p);
 
 // The verdict of the test, or why it is not shown (expectedPerBall being the
 // calls a fair draw gives each ball).

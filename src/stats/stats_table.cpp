@@ -88,8 +88,8 @@ void writeFairness(const BallStatistics& statistics, std::ostream& out, bool col
     const PearsonTest& test = *statistics.fairness;
     findings = formatted(
         "Corrected Pearson statistic %.2f (uncorrected %.2f) on %d degrees of freedom, p-value "
-        "%.3f. ",
-        test.statistic, test.uncorrected, test.degreesOfFreedom, test.p);
+        "%s. ",
+        test.statistic, test.uncorrected, test.degreesOfFreedom, pValueText(test.p).c_str());
   }
   findings += fairnessVerdict(statistics.fairness, statistics.game, statistics.expectedPerBall);
   out << "\n"

@@ -54,7 +54,7 @@ TEST(FairnessVerdict, SaysWhatThePValueMeans) {
        "These counts are what a fair draw gives in 1 % of histories of this length: no sign of a "
        "bias."},
       {0.004,
-       "These counts are unusual: a fair draw gives counts this uneven in only 0.4 % of histories "
+       "These counts are unusual: a fair draw gives counts this uneven in 0.4 % of histories "
        "of this length. That alone is not proof of a bias: a fair drum gives such counts now and "
        "then too."},
   };
@@ -71,14 +71,16 @@ TEST(FairnessVerdict, SaysWhatThePValueMeans) {
 // the draws can leave their ball out, 463,680 leave none out three times, so
 // the chance is 359,863 / 823,543 = 0.43697.
 TEST(ExtremeBall, ChanceMatchesTheExactCount) {
-  const auto extreme = mostExtremeBall(countsOf(sevenBallHistory()), kSevenBalls);
+  // Small draws are cheap to simulate, so many histories make a sharp check.
+  const auto extreme = mostExtremeBall(countsOf(sevenBallHistory()), kSevenBalls, 20000);
   ASSERT_TRUE(extreme);
   EXPECT_EQ(extreme->ball, 1);
   EXPECT_NEAR(extreme->z, -2 * std::sqrt(7.0 / 6.0), 1e-12);
   const double exact = 359863.0 / 823543.0;
   const double samplingError = std::sqrt(exact * (1 - exact) / extreme->histories);
   EXPECT_NEAR(extreme->chance, exact, 4 * samplingError);
-  EXPECT_EQ(extreme->chance, mostExtremeBall(countsOf(sevenBallHistory()), kSevenBalls)->chance)
+  EXPECT_EQ(extreme->chance,
+            mostExtremeBall(countsOf(sevenBallHistory()), kSevenBalls, 20000)->chance)
       << "the simulation is seeded";
 }
 

@@ -68,7 +68,7 @@ Corrected Pearson statistic 8.00 (uncorrected 1.33) on 6 degrees of freedom,
 p-value 0.238. These counts are what a fair draw gives in 24 % of histories of
 this length: no sign of a bias.
 Ball 1 lies furthest from a fair draw's count (z = -2.16); a fair draw puts
-some ball at least that far out in 46 % of histories of this length (2,000
+some ball at least that far out in 48 % of histories of this length (500
 simulated).
 )");
 }

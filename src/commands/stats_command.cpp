@@ -1,0 +1,58 @@
+// `drawmate stats [--last N] [--csv | --json]`: every ball's calls, share
+// and z-score from the counts, its gaps from the history, the most frequent
+// pairs and the fairness test; as a table for a person, CSV for a
+// spreadsheet or JSON for a script.
+#include <memory>
+
+#include "commands/command.h"
+#include "commands/lottery_inputs.h"
+#include "stats/ball_statistics.h"
+#include "stats/stats_csv.h"
+#include "stats/stats_json.h"
+#include "stats/stats_table.h"
+
+namespace drawmate {
+namespace {
+
+struct StatsCommandOptions {
+  int lastDraws = 0;  // 0: the whole history
+  bool csv = false;
+  bool json = false;
+};
+
+void runStats(const StatsCommandOptions& options, CommandRun& run) {
+  loadGame(run.program);
+  const std::vector<Draw> history = loadHistory(run.program);
+  const BallStatistics statistics =
+      ballStatistics(run.program.data.callCounts, gameShapeOf(run.program.data), history,
+                     options.lastDraws > 0 ? std::optional<int>(options.lastDraws) : std::nullopt);
+  if (options.csv)
+    writeStatsCsv(statistics, run.streams.out);
+  else if (options.json)
+    writeStatsJson(statistics, run.streams.out);
+  else
+    writeStatsTable(statistics, run.streams.out, run.streams.colour);
+}
+
+}  // namespace
+
+void addStatsCommand(CLI::App& app, CommandRun& run) {
+  auto options = std::make_shared<StatsCommandOptions>();
+  CLI::App* command = app.add_subcommand(
+      "stats", "Show each ball's calls, gaps and pairs, and test whether the counts look fair");
+  command->add_option("--last", options->lastDraws, "Take the gaps and pairs from the last N draws")
+      ->option_text("N")
+      ->check(CLI::Validator(
+          [](std::string& value) {
+            return value.find_first_not_of("0123456789") == std::string::npos &&
+                           value.find_first_not_of('0') != std::string::npos
+                       ? std::string()
+                       : std::string("the number of draws is a whole number of 1 or more");
+          },
+          "N"));
+  CLI::Option* csv = command->add_flag("--csv", options->csv, "Write one CSV row per ball");
+  command->add_flag("--json", options->json, "Write everything as JSON")->excludes(csv);
+  command->callback([options, &run] { runStats(*options, run); });
+}
+
+}  // namespace drawmate
