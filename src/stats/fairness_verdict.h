@@ -11,7 +11,8 @@
 
 namespace drawmate {
 
-// Below this p-value the counts are called unusual.
+// Below these p-values the counts are called a little uneven, then unusual.
+inline constexpr double kUnevenP = 0.05;
 inline constexpr double kUnusualP = 0.01;
 
 // A chance as a percentage for a sentence: "43 %", "0.4 %", "under 0.1 %".

@@ -50,9 +50,12 @@ TEST(FairnessVerdict, SaysWhatThePValueMeans) {
       {0.43,
        "These counts are what a fair draw gives in 43 % of histories of this length: no sign of a "
        "bias."},
-      {0.01,
-       "These counts are what a fair draw gives in 1 % of histories of this length: no sign of a "
+      {0.05,
+       "These counts are what a fair draw gives in 5 % of histories of this length: no sign of a "
        "bias."},
+      {0.01,
+       "These counts are what a fair draw gives in 1 % of histories of this length: a little "
+       "uneven, but no clear sign of a bias."},
       {0.004,
        "These counts are unusual: a fair draw gives counts this uneven in 0.4 % of histories "
        "of this length. That alone is not proof of a bias: a fair drum gives such counts now and "
