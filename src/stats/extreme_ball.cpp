@@ -1,5 +1,6 @@
 #include "stats/extreme_ball.h"
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -37,9 +38,8 @@ std::optional<ExtremeBall> mostExtremeBall(const BallTable& counts, const GameSh
   const double reach = std::abs(extreme.z) - 1e-9;
   std::mt19937_64 random(seed);
   int hits = 0;
-  for (int history = 0; history < histories; ++history) {
+  for (int history = 0; history < histories; ++history)
     if (largestDeviation(fairHistoryCounts(game, draws, random), game, draws) >= reach) ++hits;
-  }
   extreme.chance = (1.0 + hits) / (1.0 + histories);
   return extreme;
 }
