@@ -3,6 +3,10 @@
 // lands in the files the read came from.
 #include "data/lottery_files.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+
 #include "data/file_names.h"
 #include "data/paired_change.h"
 #include "data/text_file.h"
@@ -17,7 +21,11 @@ LotteryFilesChange::LotteryFilesChange() {
 LotteryFiles LotteryFilesChange::read(LotteryData data) {
   TextFile file;
   loadLotteryData(data, file, kDataFileName);
-  return {data, readWholeFile(resolveFileName(kHistoryFileName)).value_or(std::string())};
+  return {data, readHistory()};
+}
+
+std::string LotteryFilesChange::readHistory() {
+  return readWholeFile(resolveFileName(kHistoryFileName)).value_or(std::string());
 }
 
 void LotteryFilesChange::write(const std::string& dataBytes, const std::string& history) {
@@ -33,7 +41,11 @@ std::vector<HistoryEntry> recordedDraws(const LotteryFiles& files) {
   return parseHistory(files.history, historyRulesOf(files.data));
 }
 
+// Without a journal there is nothing to finish and no lock to take: the
+// screen program reads only the data file at start-up, and that is always
+// replaced whole.
 void finishPendingChange() {
+  if (access(kJournalFileName, F_OK) != 0 && errno == ENOENT) return;
   const FolderLock lock;
   finishInterruptedChange();
 }

@@ -31,6 +31,8 @@ class LotteryFilesChange {
   // did not reach as they were in `data`). The history is refused like the
   // data file when it is a folder, a device or unreadable.
   LotteryFiles read(LotteryData data = {});
+  // The history's bytes alone, by the same rules.
+  std::string readHistory();
   // Replaces both files as one; dataBytes are a save's bytes
   // (lotteryDataText).
   void write(const std::string& dataBytes, const std::string& history);
