@@ -11,6 +11,8 @@ namespace drawmate::testing {
 class ScratchDirectory {
  public:
   ScratchDirectory();
+  // Under another folder than the system's temporary one.
+  explicit ScratchDirectory(const std::filesystem::path& parent);
   ~ScratchDirectory();
   ScratchDirectory(const ScratchDirectory&) = delete;
   ScratchDirectory& operator=(const ScratchDirectory&) = delete;
