@@ -130,15 +130,8 @@ void changeInALoop(unsigned seed) {
 // machine, so what a change left in the page cache is what the next load
 // finds either way, and without the disk's syncs a change is short enough
 // for the kills to land all through it and through many after it.
-std::filesystem::path fastFolder() {
-  const fs::path memory = "/dev/shm";
-  return fs::is_directory(memory) && access(memory.c_str(), W_OK) == 0
-             ? memory
-             : fs::temp_directory_path();
-}
-
 TEST(PairedChangeCrashTest, AChangeKilledAtAnyMomentLeavesCountsEqualToBasePlusHistory) {
-  testing::ScratchDirectory directory(fastFolder());
+  testing::ScratchDirectory directory(testing::fastTemporaryFolder());
   writeFile("drawmate.dat", lotteryDataText(baseGame(), "12-23-2026", "10:00:00", false));
   std::mt19937 random(20261223);
   int journalsFinished = 0;

@@ -24,6 +24,11 @@ class ScratchDirectory {
   std::filesystem::path path_;
 };
 
+// A folder in memory (a tmpfs) where the machine has one, else the system's
+// temporary folder: for tests that make hundreds of changes, whose syncs
+// cost nothing there.
+std::filesystem::path fastTemporaryFolder();
+
 void writeFile(const std::filesystem::path& path, const std::string& bytes);
 std::string readFile(const std::filesystem::path& path);
 
