@@ -10,11 +10,10 @@
 #include "console/answer_editor.h"
 #include "console/answer_view.h"
 #include "console/console.h"
+#include "console/control_codes.h"
 
 namespace drawmate {
 namespace {
-
-constexpr unsigned char kBell = 7;
 
 void writeText(Console& console, std::string_view text) {
   for (unsigned char c : text) console.writeCharacter(c);
@@ -36,7 +35,7 @@ std::string readAnswer(Console& console) {
         view.show(editor.text(), result.changedFrom, editor.cursor());
         break;
       case EditStatus::Refused:
-        console.writeCharacter(kBell);
+        console.writeCharacter(control::kBell);
         break;
       case EditStatus::Finished:
         view.moveCursorTo(editor.text().size());
