@@ -1,6 +1,7 @@
 // Screen output, keyboard and clock of the Console.
 #include "console/console.h"
 
+#include "console/answer_input.h"
 #include "console/control_codes.h"
 #include "console/failure.h"
 #include "console/number_text.h"
@@ -178,6 +179,15 @@ void Console::present() {
   if (!changed_) return;
   platform_.show(screen_);
   changed_ = false;
+}
+
+float Console::inputNumber(const std::string& prompt, bool addQuestionMark, bool keepCursorOnLine) {
+  return askForNumber(*this, prompt, addQuestionMark, keepCursorOnLine);
+}
+
+std::string Console::inputText(const std::string& prompt, bool addQuestionMark,
+                               bool keepCursorOnLine) {
+  return askForText(*this, prompt, addQuestionMark, keepCursorOnLine);
 }
 
 }  // namespace drawmate
