@@ -55,7 +55,7 @@ class Console {
   std::string inputText(const std::string& prompt, bool addQuestionMark, bool keepCursorOnLine);
 
   // The wall clock as it stands, for what records the day (the history).
-  LocalTime now() { return platform_.now(); }
+  LocalTime now();
   float clockSeconds();
   std::string dateText();
   std::string timeText();

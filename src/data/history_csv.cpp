@@ -161,7 +161,7 @@ bool isHeader(const Record& record) {
 }  // namespace
 
 HistoryRules historyRulesOf(const LotteryData& data) {
-  return {countLines(data), data.bonusBall == "YES"};
+  return {ballsInPlay(data), data.bonusBall == "YES"};
 }
 
 HistoryError::HistoryError(int line, const std::string& reason)

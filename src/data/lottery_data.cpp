@@ -20,7 +20,7 @@ void readFields(LotteryData& data, TextFile& file) {
   data.bonusBall = file.readTextItem();
   data.savedDate = file.readTextItem();
   data.savedTime = file.readTextItem();
-  const int lines = countLines(data);
+  const int lines = ballsInPlay(data);
   for (int ball = 1; ball <= lines; ++ball) data.callCounts[ball] = file.readNumberItem();
 }
 
@@ -33,7 +33,7 @@ void writeFields(const LotteryData& data, Lines& lines, const std::string& dateT
   lines.writeTextLine(savedTextForm(data.bonusBall));
   lines.writeTextLine(dateText);
   lines.writeTextLine(timeText);
-  const int count = countLines(data);
+  const int count = ballsInPlay(data);
   for (int ball = 1; ball <= count; ++ball) {
     lines.writeNumberLine(zeroCounts ? 0.0f : data.callCounts[ball]);
   }

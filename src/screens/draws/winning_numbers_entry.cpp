@@ -139,7 +139,7 @@ void confirm(Program& program, const TakenBalls& taken) {
   {
     LotteryFilesChange change;
     program.data = dataAsTheFileHoldsIt(program);
-    const Draw draw = enteredDraw(program, taken, countLines(program.data));
+    const Draw draw = enteredDraw(program, taken, ballsInPlay(program.data));
     raiseCounts(program.data.callCounts, draw);
     std::string history = change.readHistory();
     appendHistoryLine(history, draw);

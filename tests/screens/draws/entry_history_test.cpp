@@ -24,8 +24,8 @@ using testing::writeFile;
 const std::string kHeader = "date,n1,n2,n3,n4,n5,n6,bonus\r\n";
 
 std::string dataFile(int balls, const std::string& bonus, const std::vector<int>& counts) {
-  std::string bytes = " " + std::to_string(balls) + " \r\nOHIO\r\n" + bonus +
-                      "\r\n01-02-2024\r\n10:00:00\r\n";
+  std::string bytes =
+      " " + std::to_string(balls) + " \r\nOHIO\r\n" + bonus + "\r\n01-02-2024\r\n10:00:00\r\n";
   for (int ball = 1; ball <= balls; ++ball) {
     const int count = ball <= static_cast<int>(counts.size()) ? counts[ball - 1] : 0;
     bytes += " " + std::to_string(count) + " \r\n";
