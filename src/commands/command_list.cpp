@@ -3,8 +3,8 @@
 namespace drawmate {
 
 void addCommands(CLI::App& app, CommandRun& run) {
-  (void)app;
-  (void)run;
+  addHistoryCommand(app, run);
+  addUndoCommand(app, run);
 }
 
 }  // namespace drawmate

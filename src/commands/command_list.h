@@ -9,4 +9,7 @@ namespace drawmate {
 
 void addCommands(CLI::App& app, CommandRun& run);
 
+void addHistoryCommand(CLI::App& app, CommandRun& run);
+void addUndoCommand(CLI::App& app, CommandRun& run);
+
 }  // namespace drawmate

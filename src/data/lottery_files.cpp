@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <utility>
 
 #include "data/file_names.h"
 #include "data/paired_change.h"
@@ -19,9 +20,13 @@ LotteryFilesChange::LotteryFilesChange() {
 }
 
 LotteryFiles LotteryFilesChange::read(LotteryData data) {
+  return {readData(std::move(data)), readHistory()};
+}
+
+LotteryData LotteryFilesChange::readData(LotteryData data) {
   TextFile file;
   loadLotteryData(data, file, kDataFileName);
-  return {data, readHistory()};
+  return data;
 }
 
 std::string LotteryFilesChange::readHistory() {

@@ -31,7 +31,9 @@ class LotteryFilesChange {
   // did not reach as they were in `data`). The history is refused like the
   // data file when it is a folder, a device or unreadable.
   LotteryFiles read(LotteryData data = {});
-  // The history's bytes alone, by the same rules.
+  // Each file alone, by the same rules, for a caller that names the file
+  // at fault.
+  LotteryData readData(LotteryData data = {});
   std::string readHistory();
   // Replaces both files as one; dataBytes are a save's bytes
   // (lotteryDataText).
