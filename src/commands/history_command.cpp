@@ -29,7 +29,9 @@ std::string numbersColumn(const Draw& draw) {
 }
 
 std::string padded(const std::string& text, int width) {
-  return text + std::string(static_cast<std::size_t>(std::max(0, width - static_cast<int>(text.size()))), ' ');
+  return text +
+         std::string(static_cast<std::size_t>(std::max(0, width - static_cast<int>(text.size()))),
+                     ' ');
 }
 
 // The columns line up under the heading; a game without a bonus ball has
@@ -38,7 +40,8 @@ void printTable(const std::vector<HistoryEntry>& entries, bool hasBonus, Command
   const TextStyle style(streams.colour);
   const int width = static_cast<int>(std::to_string(entries.size()).size());
   std::ostringstream heading;
-  heading << std::setw(width) << "#" << "  Date      "
+  heading << std::setw(width) << "#"
+          << "  Date      "
           << (hasBonus ? padded(" Numbers", kNumbersWidth) + " Bonus" : " Numbers");
   streams.out << style.heading(heading.str()) << "\n";
   for (std::size_t index = 0; index < entries.size(); ++index) {

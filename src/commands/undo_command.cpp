@@ -65,7 +65,8 @@ void removeLastDraw(const std::string& expectedHistory, CommandRun& run) {
     if (std::find(alreadyZero.begin(), alreadyZero.end(), ball) == alreadyZero.end())
       lowered.push_back(ball);
   }
-  if (!lowered.empty()) run.streams.out << "Lowered by one the counts of " << ballList(lowered) << ".\n";
+  if (!lowered.empty())
+    run.streams.out << "Lowered by one the counts of " << ballList(lowered) << ".\n";
   if (!alreadyZero.empty()) {
     run.streams.out << style.warning("Already 0, left at 0: " + ballList(alreadyZero) + ".")
                     << "\n";

@@ -22,7 +22,8 @@ const std::string kHeader = "date,n1,n2,n3,n4,n5,n6,bonus\r\n";
 // The data file of a game, as saved at the date and time given.
 std::string dataFile(int balls, const std::string& bonus, const std::vector<int>& counts,
                      const std::string& saved = "01-02-2024\r\n10:00:00") {
-  std::string bytes = " " + std::to_string(balls) + " \r\nOHIO\r\n" + bonus + "\r\n" + saved + "\r\n";
+  std::string bytes =
+      " " + std::to_string(balls) + " \r\nOHIO\r\n" + bonus + "\r\n" + saved + "\r\n";
   for (int ball = 1; ball <= balls; ++ball) {
     const int count = ball <= static_cast<int>(counts.size()) ? counts[ball - 1] : 0;
     bytes += " " + std::to_string(count) + " \r\n";
@@ -63,8 +64,8 @@ class HistoryCommandsTest : public CommandTest {
 TEST_F(HistoryCommandsTest, AnEntryOnTheScreenIsWhatHistoryListsAndWritesAsCsv) {
   writeFile("DRAWMATE.DAT", dataFile(49, "YES", {}));
   enterOnTheScreen({{3, 9, 17, 28, 44, 49, 12}, {5, 5, 7, 8, 9, 10, 7}});
-  const std::string csv = kHeader + "2026-12-23,3,9,17,28,44,49,12\r\n" +
-                          "2026-12-23,5,7,8,9,10,,7\r\n";
+  const std::string csv =
+      kHeader + "2026-12-23,3,9,17,28,44,49,12\r\n" + "2026-12-23,5,7,8,9,10,,7\r\n";
   const CommandResult asCsv = run({"history", "--csv"});
   EXPECT_EQ(asCsv.status, 0);
   EXPECT_EQ(asCsv.out, csv);
@@ -107,8 +108,7 @@ TEST_F(HistoryCommandsTest, UndoTakesBackDrawAfterDrawAndSaysWhichCountStayedAtZ
             "Lowered by one the counts of 1, 2, 3, 4, 5, 6, 7.\n");
   EXPECT_EQ(readFile("drawmate-history.csv"), kHeader);
   // The data file is the screen's own save of the lowered counts, dated now.
-  EXPECT_EQ(readFile("DRAWMATE.DAT"),
-            dataFile(49, "YES", {}, "12-23-2026\r\n10:15:00"));
+  EXPECT_EQ(readFile("DRAWMATE.DAT"), dataFile(49, "YES", {}, "12-23-2026\r\n10:15:00"));
   EXPECT_EQ(run({"undo", "--yes"}).status, 1);
 }
 
@@ -122,8 +122,7 @@ struct ExitCase {
   std::string err;  // the start of standard error
 };
 
-const std::string kTwoDraws =
-    kHeader + "2026-12-16,1,2,3,4,5,6,\r\n2026-12-23,7,8,9,10,11,12,\r\n";
+const std::string kTwoDraws = kHeader + "2026-12-16,1,2,3,4,5,6,\r\n2026-12-23,7,8,9,10,11,12,\r\n";
 
 void plainGame(const std::string& history) {
   writeFile("DRAWMATE.DAT", dataFile(25, "NO", {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}));
@@ -133,37 +132,74 @@ void plainGame(const std::string& history) {
 TEST_F(HistoryCommandsTest, ExitsAndMessages) {
   const std::string folder = fs::current_path().string();
   const ExitCase cases[] = {
-      {"no data file", [] {}, {"history"}, {}, 1, "",
+      {"no data file",
+       [] {},
+       {"history"},
+       {},
+       1,
+       "",
        "drawmate: no DRAWMATE.DAT in " + folder + "; run drawmate and choose Setup first\n"},
-      {"no history yet", [] { plainGame(""); }, {"history"}, {}, 0, "No draws recorded yet.\n",
-       ""},
+      {"no history yet", [] { plainGame(""); }, {"history"}, {}, 0, "No draws recorded yet.\n", ""},
       {"no history as CSV", [] { plainGame(""); }, {"history", "--csv"}, {}, 0, kHeader, ""},
-      {"a bad line", [] { plainGame(kHeader + "2026-12-16,1,2,3,4,5,6,\r\n2026-12-23,9,9,,,,,\r\n"); },
-       {"history"}, {}, 1, "", "drawmate: drawmate-history.csv:3: number 9 is repeated\n"},
-      {"a number beyond the game", [] { plainGame(kHeader + "2026-12-16,1,2,3,4,5,26,\r\n"); },
-       {"undo", "--yes"}, {}, 1, "",
+      {"a bad line",
+       [] { plainGame(kHeader + "2026-12-16,1,2,3,4,5,6,\r\n2026-12-23,9,9,,,,,\r\n"); },
+       {"history"},
+       {},
+       1,
+       "",
+       "drawmate: drawmate-history.csv:3: number 9 is repeated\n"},
+      {"a number beyond the game",
+       [] { plainGame(kHeader + "2026-12-16,1,2,3,4,5,26,\r\n"); },
+       {"undo", "--yes"},
+       {},
+       1,
+       "",
        "drawmate: drawmate-history.csv:2: n6: '26' is not a number from 1 to 25\n"},
       {"a history that is a folder",
        [] {
          plainGame("");
          fs::create_directory("drawmate-history.csv");
        },
-       {"history"}, {}, 1, "", "drawmate: drawmate-history.csv: Path/File access error\n"},
-      {"nothing to undo", [] { plainGame(kHeader); }, {"undo", "--yes"}, {}, 1, "",
+       {"history"},
+       {},
+       1,
+       "",
+       "drawmate: drawmate-history.csv: Path/File access error\n"},
+      {"nothing to undo",
+       [] { plainGame(kHeader); },
+       {"undo", "--yes"},
+       {},
+       1,
+       "",
        "drawmate: nothing to undo: no draw is recorded\n"},
-      {"undo without a terminal", [] { plainGame(kTwoDraws); }, {"undo"}, {"y\n"}, 2, "",
+      {"undo without a terminal",
+       [] { plainGame(kTwoDraws); },
+       {"undo"},
+       {"y\n"},
+       2,
+       "",
        "drawmate: undo asks before it removes a draw; without a terminal, give --yes\n"},
-      {"undo answered no", [] { plainGame(kTwoDraws); }, {"undo"}, {"\n", true}, 0,
+      {"undo answered no",
+       [] { plainGame(kTwoDraws); },
+       {"undo"},
+       {"\n", true},
+       0,
        "Last draw 2 of 2026-12-23: 7 8 9 10 11 12\nRemove this draw and its counts? [y/N] "
        "Nothing removed.\n",
        ""},
-      {"an unknown option", [] { plainGame(kTwoDraws); }, {"history", "--json"}, {}, 2, "",
+      {"an unknown option",
+       [] { plainGame(kTwoDraws); },
+       {"history", "--json"},
+       {},
+       2,
+       "",
        "drawmate: "},
   };
   for (const ExitCase& c : cases) {
     for (const auto& entry : fs::directory_iterator(".")) fs::remove_all(entry.path());
     c.arrange();
-    const std::string dataBefore = fs::is_regular_file("DRAWMATE.DAT") ? readFile("DRAWMATE.DAT") : "";
+    const std::string dataBefore =
+        fs::is_regular_file("DRAWMATE.DAT") ? readFile("DRAWMATE.DAT") : "";
     const CommandResult result = run(c.arguments, c.input);
     EXPECT_EQ(result.status, c.status) << c.name;
     EXPECT_EQ(result.out, c.out) << c.name;
