@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "commands/command.h"
+#include "commands/command_list.h"
 #include "commands/lottery_inputs.h"
 #include "stats/game_shape.h"
 #include "stats/ticket_numbers.h"
@@ -25,15 +26,15 @@ std::vector<int> ticketOf(const CheckCommandOptions& options, int ballCount) {
 }
 
 void runCheck(const CheckCommandOptions& options, CommandRun& run) {
-  loadGame(run.program);
-  const LotteryData& data = run.program.data;
-  const std::vector<int> ticket = ticketOf(options, countLines(data));
-  const std::vector<Draw> history = loadHistory(run.program);
+  const LotteryInputs inputs = readLotteryInputs();
+  const LotteryData& data = inputs.data;
+  const std::vector<int> ticket = ticketOf(options, ballsInPlay(data));
+  const std::vector<Draw>& history = inputs.history;
   if (history.empty())
     failCommand(
         "check: there is no draw history to check the ticket against; `drawmate import` or "
         "entering draws brings one");
-  const TicketReport report = ticketReport(ticket, history, countLines(data), hasBonusBall(data));
+  const TicketReport report = ticketReport(ticket, history, ballsInPlay(data), hasBonusBall(data));
   if (options.json)
     writeTicketJson(report, run.streams.out);
   else

@@ -1,22 +1,24 @@
-// What the statistics commands read from the folder: the data file (the game
-// and its counts) and the draw history, oldest first. A folder without a
-// data file holds no lottery, and the command says so rather than work on
-// an empty game.
+// What the statistics commands read from the folder: the game and its
+// counts from the data file, and the recorded draws, oldest first, read
+// under the folder's lock and checked line by line as every command reads
+// them.
 #pragma once
 
 #include <vector>
 
 #include "data/draw.h"
-#include "data/program.h"
+#include "data/lottery_data.h"
 
 namespace drawmate {
 
-// Loads the data file into program.data; fails the command when there is
-// none, when it cannot be read, or when its game has no more balls than a
-// draw takes.
-void loadGame(Program& program);
-// The recorded draws of the folder. The history file is not read yet, so
-// this is empty and the commands show what the counts alone give.
-std::vector<Draw> loadHistory(Program& program);
+struct LotteryInputs {
+  LotteryData data;
+  std::vector<Draw> history;
+};
+
+// Fails the command as the folder's reading does (no data file, a history
+// line that is no draw), and when the game has no more balls than a draw
+// takes.
+LotteryInputs readLotteryInputs();
 
 }  // namespace drawmate

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "commands/command.h"
+#include "commands/command_list.h"
 #include "commands/lottery_inputs.h"
 #include "stats/ball_statistics.h"
 #include "stats/stats_csv.h"
@@ -21,10 +22,9 @@ struct StatsCommandOptions {
 };
 
 void runStats(const StatsCommandOptions& options, CommandRun& run) {
-  loadGame(run.program);
-  const std::vector<Draw> history = loadHistory(run.program);
+  const LotteryInputs inputs = readLotteryInputs();
   const BallStatistics statistics =
-      ballStatistics(run.program.data.callCounts, gameShapeOf(run.program.data), history,
+      ballStatistics(inputs.data.callCounts, gameShapeOf(inputs.data), inputs.history,
                      options.lastDraws > 0 ? std::optional<int>(options.lastDraws) : std::nullopt);
   if (options.csv)
     writeStatsCsv(statistics, run.streams.out);

@@ -19,7 +19,7 @@ inline bool hasBonusBall(const LotteryData& data) {
 }
 
 inline GameShape gameShapeOf(const LotteryData& data) {
-  return {countLines(data), hasBonusBall(data) ? kMainNumbers + 1 : kMainNumbers};
+  return {ballsInPlay(data), hasBonusBall(data) ? kMainNumbers + 1 : kMainNumbers};
 }
 
 }  // namespace drawmate

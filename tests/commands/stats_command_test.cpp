@@ -1,5 +1,6 @@
-// `drawmate stats` and `drawmate check` from the command line: the forms of
-// the output, the messages and the exit statuses.
+// `drawmate stats` and `drawmate check` from the command line, on a data
+// file and a history written into the folder: the forms of the output, the
+// messages and the exit statuses.
 #include <gmock/gmock.h>
 
 #include <nlohmann/json.hpp>
@@ -20,7 +21,41 @@ class StatsCommandTest : public CommandTest {
     for (int ball = 1; ball <= 49; ++ball) file += " " + std::to_string(140 + ball % 7) + " \r\n";
     writeFile("drawmate.dat", file);
   }
+
+  // Three draws; the ticket 1 2 3 4 5 6 matches the first 3, the second
+  // 5 + bonus and the third 6.
+  static void writeHistory() {
+    writeFile("drawmate-history.csv",
+              "date,n1,n2,n3,n4,n5,n6,bonus\r\n"
+              "2024-01-03,1,2,3,10,11,12,13\r\n"
+              "2024-01-06,1,2,3,4,5,12,6\r\n"
+              "2024-01-10,1,2,3,4,5,6,7\r\n");
+  }
 };
+
+TEST_F(StatsCommandTest, TheHistoryGivesGapsPairsAndTheTicketCheck) {
+  writeGame();
+  writeHistory();
+  const nlohmann::json stats = nlohmann::json::parse(run({"stats", "--json"}).out);
+  EXPECT_EQ(stats["history_draws"], 3);
+  EXPECT_EQ(stats["balls"][0]["since_last"], 0);
+  EXPECT_EQ(stats["balls"][9]["since_last"], 2);  // ball 10, only in the first draw
+  EXPECT_TRUE(stats["balls"][48]["since_last"].is_null());
+  EXPECT_EQ(stats["pairs"][0]["count"], 3);  // 1 & 2
+  EXPECT_EQ(nlohmann::json::parse(run({"stats", "--json", "--last", "1"}).out)["history_draws"], 1);
+  EXPECT_THAT(run({"stats"}).out, HasSubstr("Most frequent pairs"));
+
+  const CommandResult check = run({"check", "6", "5", "4", "3", "2", "1", "--json"});
+  EXPECT_EQ(check.status, 0);
+  const nlohmann::json json = nlohmann::json::parse(check.out);
+  EXPECT_EQ(json["draws"], 3);
+  EXPECT_EQ(json["matches"],
+            nlohmann::json::parse(R"({"3": 1, "4": 0, "5": 0, "5+bonus": 1, "6": 1})"));
+  EXPECT_EQ(json["best"][0]["date"], "2024-01-10");
+  EXPECT_EQ(json["best"][1]["matched"], "5+bonus");
+  EXPECT_THAT(run({"check", "1", "2", "3", "4", "5", "6"}).out,
+              HasSubstr("  2024-01-06  5 + bonus  [1] [2] [3] [4] [5] 12 + [6]\n"));
+}
 
 TEST_F(StatsCommandTest, WithoutHistoryTheCountFiguresAndTheNote) {
   writeGame();
@@ -68,17 +103,16 @@ TEST_F(StatsCommandTest, RefusalsAndTheirStatuses) {
 }
 
 TEST_F(StatsCommandTest, NoLotteryInTheFolder) {
-  for (const char* command : {"stats", "check"}) {
-    const std::vector<std::string> arguments =
-        command == std::string("stats")
-            ? std::vector<std::string>{"stats"}
-            : std::vector<std::string>{"check", "1", "2", "3", "4", "5", "6"};
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{"stats"}, {"check", "1", "2", "3", "4", "5", "6"}}) {
     const CommandResult result = run(arguments);
-    EXPECT_EQ(result.status, 1) << command;
-    EXPECT_EQ(result.err,
-              "drawmate: there is no lottery here: drawmate.dat is missing (set the game up in "
-              "drawmate first, or name its folder with -C)\n");
+    EXPECT_EQ(result.status, 1) << arguments[0];
+    EXPECT_THAT(result.err, StartsWith("drawmate: no DRAWMATE.DAT in "));
   }
+  std::string sixBalls = " 6 \r\nOhio\r\nNO\r\n01-02-2024\r\n10:00:00\r\n";
+  for (int ball = 1; ball <= 6; ++ball) sixBalls += " 0 \r\n";
+  writeFile("drawmate.dat", sixBalls);
+  EXPECT_THAT(run({"stats"}).err, StartsWith("drawmate: the game has 6 balls, too few"));
 }
 
 }  // namespace
