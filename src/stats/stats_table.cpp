@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
+#include <type_traits>
 
 #include "stats/block_bar.h"
 #include "stats/fairness_verdict.h"
