@@ -45,8 +45,7 @@ void runCheck(const CheckCommandOptions& options, CommandRun& run) {
 
 void addCheckCommand(CLI::App& app, CommandRun& run) {
   auto options = std::make_shared<CheckCommandOptions>();
-  CLI::App* command =
-      app.add_subcommand("check", "Check a ticket of six numbers against every past draw");
+  CLI::App* command = app.add_subcommand("check", "Check a ticket against every past draw");
   command->add_option("numbers", options->numbers, "The ticket's six numbers")
       ->option_text("N N N N N N")
       ->required();

@@ -38,8 +38,8 @@ void runStats(const StatsCommandOptions& options, CommandRun& run) {
 
 void addStatsCommand(CLI::App& app, CommandRun& run) {
   auto options = std::make_shared<StatsCommandOptions>();
-  CLI::App* command = app.add_subcommand(
-      "stats", "Show each ball's calls, gaps and pairs, and test whether the counts look fair");
+  CLI::App* command =
+      app.add_subcommand("stats", "Show the balls' calls, gaps, pairs and fairness");
   command->add_option("--last", options->lastDraws, "Take the gaps and pairs from the last N draws")
       ->option_text("N")
       ->check(CLI::Validator(
