@@ -1,0 +1,46 @@
+// The search's starting wheel, built ticket by ticket: each new ticket starts
+// from T numbers of a target that no ticket meets yet and grows one number at
+// a time, always by the number that meets the most unmet targets (the lowest
+// such number on a tie). It ends when every target is met, so it keeps the
+// guarantee by construction, with some 25 to 40 % more tickets than needed.
+// Under a symmetry every ticket comes with its whole orbit.
+#pragma once
+
+#include <vector>
+
+#include "wheels/symmetry.h"
+#include "wheels/ticket.h"
+
+namespace drawmate::wheels {
+
+template <typename Coverage>
+std::vector<NumberSet> greedyTickets(Coverage& coverage, int poolSize, const Symmetry& symmetry) {
+  std::vector<NumberSet> tickets;
+  const NumberSet pool = wholePool(poolSize);
+  while (coverage.unmetCount() > 0) {
+    NumberSet ticket = 0;
+    for (NumberSet rest = coverage.unmet(0); sizeOf(ticket) < coverage.threshold();
+         rest &= rest - 1)
+      ticket |= rest & (~rest + 1);
+    while (sizeOf(ticket) < kTicketSize) {
+      NumberSet bestNumber = 0;
+      int bestGain = -1;
+      for (NumberSet rest = pool & ~ticket; rest != 0; rest &= rest - 1) {
+        const NumberSet number = rest & (~rest + 1);
+        const int gain = coverage.gainOfAdding(ticket | number);
+        if (gain > bestGain) {
+          bestGain = gain;
+          bestNumber = number;
+        }
+      }
+      ticket |= bestNumber;
+    }
+    for (int power = 0; power < symmetry.order(); ++power) {
+      coverage.add(symmetry.image(ticket, power));
+      tickets.push_back(symmetry.image(ticket, power));
+    }
+  }
+  return tickets;
+}
+
+}  // namespace drawmate::wheels
