@@ -82,7 +82,8 @@ TEST(WheelSearchTest, TheSameSeedFindsTheSameWheel) {
 }
 
 TEST(WheelSearchTest, AStopRequestEndsTheSearchWithTheBestWheelSoFar) {
-  const SearchHooks hooks{.stopRequested = [] { return true; }};
+  SearchHooks hooks;
+  hooks.stopRequested = [] { return true; };
   const auto started = std::chrono::steady_clock::now();
   const SearchOutcome outcome =
       searchWheel({.poolSize = 20, .guarantee = {4, 4}, .timeLimit = 60s}, hooks);
