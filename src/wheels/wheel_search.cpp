@@ -50,12 +50,13 @@ struct Schedule {
 constexpr Schedule kPlainSchedule{};
 constexpr Schedule kSymmetricSchedule{.hottest = 3.0};
 
-// The cycle lengths tried: one, two or three long cycles over the pool or
-// over all but one number of it.
+// The cycle lengths tried: two or three cycles over the pool, one, two or
+// three over all but one number of it. (One cycle over the whole pool did
+// worse than these on every pool of 14 to 22 numbers tried.)
 std::vector<int> cycleLengths(int poolSize) {
   std::vector<int> lengths;
   for (int cycled : {poolSize, poolSize - 1})
-    for (int cycles = 1; cycles <= 3; ++cycles)
+    for (int cycles = cycled == poolSize ? 2 : 1; cycles <= 3; ++cycles)
       if (cycled % cycles == 0 && cycled / cycles >= 3) lengths.push_back(cycled / cycles);
   return lengths;
 }
@@ -282,8 +283,8 @@ class SearchRun {
       // so a try that takes long is cut short and made again.
       if (elapsed() - lastCompleteAt > restartAfter && !lastComplete.empty()) {
         annealer.restartFrom(lastComplete);
-        lastCompleteAt = elapsed();
         annealer.dropOrbit();
+        lastCompleteAt = elapsed();
       }
     }
   }
