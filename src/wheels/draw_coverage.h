@@ -27,6 +27,13 @@ class DrawCoverage {
   // The n-th draw no ticket meets, n < unmetCount().
   NumberSet unmet(std::uint32_t n) const { return draws_.subset(unmetDraws_[n]); }
   int threshold() const { return parts_.subsetSize(); }
+  // No symmetry here: every ticket stands for itself.
+  template <typename Visit>
+  void forEachImage(NumberSet target, Visit&& visit) const {
+    visit(target);
+  }
+  std::vector<NumberSet> expand(const std::vector<NumberSet>& tickets) const { return tickets; }
+  double costUnit() const { return 1; }
 
   // As SubsetCoverage's; each tries the change and takes it back, so the
   // members of the unmet set may come back in another order.

@@ -3,18 +3,17 @@
 // a time, always by the number that meets the most unmet targets (the lowest
 // such number on a tie). It ends when every target is met, so it keeps the
 // guarantee by construction, with some 25 to 40 % more tickets than needed.
-// Under a symmetry every ticket comes with its whole orbit.
+// Under a symmetry the coverage takes each ticket for its whole orbit.
 #pragma once
 
 #include <vector>
 
-#include "wheels/symmetry.h"
 #include "wheels/ticket.h"
 
 namespace drawmate::wheels {
 
 template <typename Coverage>
-std::vector<NumberSet> greedyTickets(Coverage& coverage, int poolSize, const Symmetry& symmetry) {
+std::vector<NumberSet> greedyTickets(Coverage& coverage, int poolSize) {
   std::vector<NumberSet> tickets;
   const NumberSet pool = wholePool(poolSize);
   while (coverage.unmetCount() > 0) {
@@ -35,10 +34,8 @@ std::vector<NumberSet> greedyTickets(Coverage& coverage, int poolSize, const Sym
       }
       ticket |= bestNumber;
     }
-    for (int power = 0; power < symmetry.order(); ++power) {
-      coverage.add(symmetry.image(ticket, power));
-      tickets.push_back(symmetry.image(ticket, power));
-    }
+    coverage.add(ticket);
+    tickets.push_back(ticket);
   }
   return tickets;
 }

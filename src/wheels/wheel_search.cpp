@@ -5,11 +5,12 @@
 // Metropolis rule on the change of cost. The temperature falls geometrically
 // and starts again from the top whenever it has cooled off.
 //
-// Under a symmetry the tickets are kept in orbits and a swap is made in
-// every ticket of the chosen one's orbit at once, so the wheel stays
-// symmetric. The search gives a share of its time to wheels symmetric under
-// cycles of a few lengths, each from its own greedy start, then anneals the
-// best wheel found so far without symmetry for the rest.
+// Under a symmetry the annealing moves base tickets, each standing for its
+// orbit, and a target may be met by any image of a base (the bookkeeping
+// knows the orbits). The search gives a share of its time to wheels
+// symmetric under cycles of a few lengths, each from its own greedy start,
+// then anneals the best wheel found so far without symmetry for the rest.
+// For T < M, whose bookkeeping has no symmetry, it anneals without.
 #include "wheels/wheel_search.h"
 
 #include <algorithm>
@@ -75,45 +76,36 @@ NumberSet randomMember(NumberSet set, SearchRandom& random) {
 template <typename Coverage>
 class Annealer {
  public:
-  // The coverage holds `tickets`, whole orbits of `symmetry` one after the
-  // other.
-  Annealer(Coverage& coverage, std::vector<NumberSet> tickets, const Symmetry& symmetry,
+  // The coverage holds `tickets`.
+  Annealer(Coverage& coverage, std::vector<NumberSet> tickets, Schedule schedule,
            SearchRandom& random)
-      : schedule_(symmetry.order() == 1 ? kPlainSchedule : kSymmetricSchedule),
-        coverage_(coverage),
-        tickets_(std::move(tickets)),
-        symmetry_(symmetry),
-        orbit_(static_cast<std::size_t>(symmetry.order())),
-        random_(random) {
+      : schedule_(schedule), coverage_(coverage), tickets_(std::move(tickets)), random_(random) {
     setTemperature(schedule_.hottest);
   }
 
   const std::vector<NumberSet>& tickets() const { return tickets_; }
   bool complete() const { return coverage_.unmetCount() == 0; }
-  bool canDrop() const { return tickets_.size() > orbit_; }
+  bool canDrop() const { return tickets_.size() > 1; }
 
-  // Takes out the orbit whose loss leaves the fewest targets unmet.
-  void dropOrbit() {
+  // Takes out the ticket whose loss leaves the fewest targets unmet.
+  void dropTicket() {
     int fewest = 0;
     std::vector<std::size_t> cheapest;
-    for (std::size_t first = 0; first < tickets_.size(); first += orbit_) {
-      const int cost = costOfRemovingOrbit(first);
+    for (std::size_t i = 0; i < tickets_.size(); ++i) {
+      const int cost = coverage_.costOfRemoving(tickets_[i]);
       if (cheapest.empty() || cost < fewest) {
         fewest = cost;
         cheapest.clear();
       }
-      if (cost == fewest) cheapest.push_back(first);
+      if (cost == fewest) cheapest.push_back(i);
     }
     const std::size_t chosen = cheapest[random_.below(static_cast<std::uint32_t>(cheapest.size()))];
-    const std::size_t last = tickets_.size() - orbit_;
-    for (std::size_t i = 0; i < orbit_; ++i) {
-      coverage_.remove(tickets_[chosen + i]);
-      tickets_[chosen + i] = tickets_[last + i];
-    }
-    tickets_.resize(last);
+    coverage_.remove(tickets_[chosen]);
+    tickets_[chosen] = tickets_.back();
+    tickets_.pop_back();
   }
 
-  // Back to a wheel of whole orbits, and to the hottest temperature.
+  // Back to these tickets, and to the hottest temperature.
   void restartFrom(const std::vector<NumberSet>& tickets) {
     for (NumberSet ticket : tickets_) coverage_.remove(ticket);
     tickets_ = tickets;
@@ -130,74 +122,41 @@ class Annealer {
   }
 
  private:
-  int costOfRemovingOrbit(std::size_t first) {
-    if (orbit_ == 1) return coverage_.costOfRemoving(tickets_[first]);
-    const auto before = static_cast<int>(coverage_.unmetCount());
-    for (std::size_t i = 0; i < orbit_; ++i) coverage_.remove(tickets_[first + i]);
-    const auto after = static_cast<int>(coverage_.unmetCount());
-    for (std::size_t i = 0; i < orbit_; ++i) coverage_.add(tickets_[first + i]);
-    return after - before;
-  }
-
   void step() {
-    const NumberSet target = coverage_.unmet(random_.below(coverage_.unmetCount()));
     int most = -1;
     candidates_.clear();
-    for (std::size_t i = 0; i < tickets_.size(); ++i) {
-      const int shared = sharedNumbers(tickets_[i], target);
-      if (shared > most) {
-        most = shared;
-        candidates_.clear();
-      }
-      if (shared == most) candidates_.push_back(i);
-    }
-    const std::size_t chosen =
+    coverage_.forEachImage(coverage_.unmet(random_.below(coverage_.unmetCount())),
+                           [&](NumberSet target) {
+                             for (std::size_t i = 0; i < tickets_.size(); ++i) {
+                               const int shared = sharedNumbers(tickets_[i], target);
+                               if (shared > most) {
+                                 most = shared;
+                                 candidates_.clear();
+                               }
+                               if (shared == most) candidates_.push_back({i, target});
+                             }
+                           });
+    const auto [chosen, target] =
         candidates_[random_.below(static_cast<std::uint32_t>(candidates_.size()))];
     const NumberSet from = tickets_[chosen];
     const NumberSet to =
         from ^ randomMember(from & ~target, random_) ^ randomMember(target & ~from, random_);
-    if (orbit_ == 1) {
-      const int change = coverage_.costOfSwap(from, to);
-      if (accepted(change)) {
-        coverage_.swap(from, to);
-        tickets_[chosen] = to;
-      }
-      return;
+    const int change = coverage_.costOfSwap(from, to);
+    if (change <= 0 || random_.next() < acceptance(change)) {
+      coverage_.swap(from, to);
+      tickets_[chosen] = to;
     }
-    swapOrbit(chosen, from, to);
   }
 
-  // The swap made in every ticket of the orbit: the ticket `power` steps on
-  // from the chosen one is the chosen one's image under that power.
-  void swapOrbit(std::size_t chosen, NumberSet from, NumberSet to) {
-    const std::size_t first = chosen / orbit_ * orbit_;
-    const auto before = static_cast<int>(coverage_.unmetCount());
-    const auto each = [&](auto&& change) {
-      for (std::size_t power = 0; power < orbit_; ++power)
-        change(first + (chosen - first + power) % orbit_, static_cast<int>(power));
-    };
-    each([&](std::size_t at, int power) {
-      coverage_.swap(symmetry_.image(from, power), symmetry_.image(to, power));
-      tickets_[at] = symmetry_.image(to, power);
-    });
-    const int change = static_cast<int>(coverage_.unmetCount()) - before;
-    if (accepted(change)) return;
-    each([&](std::size_t at, int power) {
-      coverage_.swap(symmetry_.image(to, power), symmetry_.image(from, power));
-      tickets_[at] = symmetry_.image(from, power);
-    });
+  std::uint64_t acceptance(int change) const {
+    if (change < static_cast<int>(std::size(acceptance_))) return acceptance_[change];
+    return chance(change);
   }
 
   // The Metropolis rule, the change counted in orbits of targets.
-  bool accepted(int change) {
-    if (change <= 0) return true;
-    if (orbit_ == 1 && change < static_cast<int>(std::size(acceptance_)))
-      return random_.next() < acceptance_[change];
-    return random_.next() < chance(change / static_cast<double>(orbit_));
-  }
-
-  std::uint64_t chance(double change) const {
-    return static_cast<std::uint64_t>(std::exp(-change / temperature_) * 18446744073709549568.0);
+  std::uint64_t chance(int change) const {
+    return static_cast<std::uint64_t>(std::exp(-change / (coverage_.costUnit() * temperature_)) *
+                                      18446744073709549568.0);
   }
 
   void setTemperature(double temperature) {
@@ -212,16 +171,19 @@ class Annealer {
     setTemperature(cooler < schedule_.coldest ? schedule_.hottest : cooler);
   }
 
+  struct Candidate {
+    std::size_t ticket;
+    NumberSet target;  // the image of the target it shares the most with
+  };
+
   Schedule schedule_;
   Coverage& coverage_;
   std::vector<NumberSet> tickets_;
-  const Symmetry& symmetry_;
-  std::size_t orbit_;
   SearchRandom& random_;
   double temperature_ = 0;
   int movesAtThisTemperature_ = 0;
   std::uint64_t acceptance_[64] = {};
-  std::vector<std::size_t> candidates_;
+  std::vector<Candidate> candidates_;
 };
 
 // What every phase of one search shares: the request, the best wheel so far
@@ -245,36 +207,37 @@ class SearchRun {
 
   template <typename Coverage>
   void greedyStart() {
-    Coverage coverage = fresh<Coverage>();
-    outcome_.best.tickets =
-        greedyTickets(coverage, request_.poolSize, Symmetry::none(request_.poolSize));
+    Coverage coverage = fresh<Coverage>(Symmetry::none(request_.poolSize));
+    outcome_.best.tickets = greedyTickets(coverage, request_.poolSize);
     outcome_.greedySize = outcome_.best.tickets.size();
     outcome_.timeToBest = elapsed();
   }
 
-  // Anneals until `until` (a time since the start) from the greedy wheel of
-  // the symmetry, or from the best wheel so far when there is none.
+  // Anneals until `until` (a time since the start): under a symmetry from
+  // its own greedy wheel, without one from the best wheel so far.
   template <typename Coverage>
   void anneal(const Symmetry& symmetry, std::chrono::milliseconds until) {
-    Coverage coverage = fresh<Coverage>();
+    const bool symmetric = symmetry.order() > 1;
+    Coverage coverage = fresh<Coverage>(symmetry);
     std::vector<NumberSet> start;
-    if (symmetry.order() == 1) {
+    if (symmetric) {
+      start = greedyTickets(coverage, request_.poolSize);
+    } else {
       start = outcome_.best.tickets;
       for (NumberSet ticket : start) coverage.add(ticket);
-    } else {
-      start = greedyTickets(coverage, request_.poolSize, symmetry);
     }
-    Annealer<Coverage> annealer(coverage, std::move(start), symmetry, random_);
+    Annealer<Coverage> annealer(coverage, std::move(start),
+                                symmetric ? kSymmetricSchedule : kPlainSchedule, random_);
     std::vector<NumberSet> lastComplete;
     const auto restartAfter = share(request_.timeLimit, kRestartShare);
     auto lastCompleteAt = elapsed();
     while (!over()) {
       if (annealer.complete()) {
-        record(annealer.tickets());
+        record(coverage.expand(annealer.tickets()));
         if (over() || !annealer.canDrop()) break;
         lastComplete = annealer.tickets();
         lastCompleteAt = elapsed();
-        annealer.dropOrbit();
+        annealer.dropTicket();
         continue;
       }
       annealer.moves(kMovesBetweenPolls);
@@ -283,7 +246,7 @@ class SearchRun {
       // so a try that takes long is cut short and made again.
       if (elapsed() - lastCompleteAt > restartAfter && !lastComplete.empty()) {
         annealer.restartFrom(lastComplete);
-        annealer.dropOrbit();
+        annealer.dropTicket();
         lastCompleteAt = elapsed();
       }
     }
@@ -291,9 +254,9 @@ class SearchRun {
 
  private:
   template <typename Coverage>
-  Coverage fresh() const {
+  Coverage fresh(const Symmetry& symmetry) const {
     if constexpr (std::is_same_v<Coverage, SubsetCoverage>)
-      return Coverage(request_.poolSize, request_.guarantee.matched);
+      return Coverage(request_.poolSize, request_.guarantee.matched, symmetry);
     else
       return Coverage(request_.poolSize, request_.guarantee);
   }
@@ -334,13 +297,15 @@ SearchOutcome search(const SearchRequest& request, const SearchHooks& hooks) {
   SearchRun run(request, hooks);
   run.greedyStart<Coverage>();
   const Symmetry none = Symmetry::none(request.poolSize);
-  run.anneal<Coverage>(none, share(request.timeLimit, kFirstShare));
-  const std::vector<int> lengths = cycleLengths(request.poolSize);
-  for (std::size_t i = 0; i < lengths.size(); ++i) {
-    const double upTo = kFirstShare + kSymmetricShare * static_cast<double>(i + 1) /
-                                          static_cast<double>(lengths.size());
-    run.anneal<Coverage>(Symmetry::cycles(request.poolSize, lengths[i]),
-                         share(request.timeLimit, upTo));
+  if constexpr (std::is_same_v<Coverage, SubsetCoverage>) {
+    run.anneal<Coverage>(none, share(request.timeLimit, kFirstShare));
+    const std::vector<int> lengths = cycleLengths(request.poolSize);
+    for (std::size_t i = 0; i < lengths.size(); ++i) {
+      const double upTo = kFirstShare + kSymmetricShare * static_cast<double>(i + 1) /
+                                            static_cast<double>(lengths.size());
+      run.anneal<Coverage>(Symmetry::cycles(request.poolSize, lengths[i]),
+                           share(request.timeLimit, upTo));
+    }
   }
   run.anneal<Coverage>(none, request.timeLimit);
   return run.outcome();
