@@ -30,6 +30,14 @@ constexpr Design kDesigns[] = {
     {22, 3, 77, "the minimum, a Steiner system"},
 };
 
+std::string above(std::size_t size, std::size_t bestKnown) {
+  const double share = 100.0 * (static_cast<double>(size) - static_cast<double>(bestKnown)) /
+                       static_cast<double>(bestKnown);
+  char text[32];
+  std::snprintf(text, sizeof text, "%zu (+%.0f %%)", size, share);
+  return text;
+}
+
 std::string seconds(double value) {
   char text[32];
   std::snprintf(text, sizeof text, "%.2f", value);
@@ -67,8 +75,9 @@ void printWheelTable(std::ostream& out, int runs) {
                               ? times[times.size() / 2]
                               : (times[times.size() / 2 - 1] + times[times.size() / 2]) / 2;
     out << "| C(" << design.v << ",6," << design.t << ") | " << design.bestKnown << " ("
-        << design.standing << ") | " << greedy << " | " << reached << " | " << seconds(median)
-        << " (" << seconds(times.front()) << "–" << seconds(times.back()) << ") |\n";
+        << design.standing << ") | " << above(greedy, design.bestKnown) << " | "
+        << above(reached, design.bestKnown) << " | " << seconds(median) << " ("
+        << seconds(times.front()) << "–" << seconds(times.back()) << ") |\n";
   }
 }
 
