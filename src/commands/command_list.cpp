@@ -7,6 +7,7 @@ void addCommands(CLI::App& app, CommandRun& run) {
   addUndoCommand(app, run);
   addStatsCommand(app, run);
   addCheckCommand(app, run);
+  addWheelCommand(app, run);
 }
 
 }  // namespace drawmate

@@ -13,5 +13,6 @@ void addHistoryCommand(CLI::App& app, CommandRun& run);
 void addUndoCommand(CLI::App& app, CommandRun& run);
 void addStatsCommand(CLI::App& app, CommandRun& run);
 void addCheckCommand(CLI::App& app, CommandRun& run);
+void addWheelCommand(CLI::App& app, CommandRun& run);
 
 }  // namespace drawmate

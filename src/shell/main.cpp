@@ -31,7 +31,8 @@ std::optional<int> runCommand(int argc, char** argv) {
   std::istream in(&input);
   std::ostream out(&output);
   std::ostream err(&errors);
-  drawmate::CommandStreams streams{in, out, err, isatty(STDIN_FILENO) == 1, colourWanted()};
+  drawmate::CommandStreams streams{
+      in, out, err, isatty(STDIN_FILENO) == 1, colourWanted(), isatty(STDERR_FILENO) == 1};
   drawmate::CommandPlatform platform;
   drawmate::Console console(platform);
   drawmate::Program program(console);
