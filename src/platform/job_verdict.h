@@ -13,9 +13,9 @@
 namespace drawmate {
 
 struct JobStatus {
-  int state = 0;              // job-state: 3 pending ... 9 completed
-  std::string reasons;        // job-state-reasons, joined by commas
-  std::string printerMessage; // job-printer-state-message
+  int state = 0;               // job-state: 3 pending ... 9 completed
+  std::string reasons;         // job-state-reasons, joined by commas
+  std::string printerMessage;  // job-printer-state-message
 };
 
 struct JobVerdict {

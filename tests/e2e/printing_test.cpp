@@ -1,8 +1,11 @@
 // Printouts through the real print service: the probe program prints to a
-// private print server, whose device stores what each job held. A printout
-// is one job with exactly the printer stream's bytes; a destination that
-// cannot take it gives the failure code of its condition, and nothing of it
-// is queued or printed later.
+// private print server, whose device stores what each job held, or to a
+// simulated IPP printer behind it. A printout is one job with exactly the
+// printer stream's bytes; a destination that cannot take it, or a printer
+// that refuses what it got, gives the failure code of its condition, and
+// nothing of it is queued or printed later. The helper process that talks
+// to the service neither takes the terminal from the program nor outlives
+// it, asks for no password, and lets a signal end the program at once.
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -10,12 +13,15 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
 #include <thread>
 
 #include "e2e_support.h"
+#include "ipp_printer.h"
 #include "print_server.h"
 #include "probe_program.h"
 
@@ -52,6 +58,22 @@ std::string echoRow(const CapturedScreen& screen) {
   return row;
 }
 
+// The processes the program has started and not yet reaped.
+std::vector<int> childrenOf(int pid) {
+  std::ifstream list("/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/children");
+  std::vector<int> children;
+  for (int child; list >> child;) children.push_back(child);
+  return children;
+}
+
+bool processGone(int pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/stat");
+  std::string fields;
+  std::getline(status, fields);
+  // A zombie has ended; only its parent's wait is missing.
+  return !status || fields.find(") Z ") != std::string::npos;
+}
+
 class PrintingTest : public PrintServerTest {
  protected:
   TmuxTerminal& startProbe(std::vector<std::string> environment) {
@@ -61,6 +83,33 @@ class PrintingTest : public PrintServerTest {
   }
   TmuxTerminal& startProbe() { return startProbe(server().clientEnvironment()); }
 
+  // A simulated printer taking these formats, behind a queue of the
+  // server's that is now the default destination.
+  IppPrinter& printerBehindQueue(const std::string& formats, const std::string& queue,
+                                 bool driverless) {
+    printer_ = std::make_unique<IppPrinter>(formats);
+    EXPECT_TRUE(printer_->ready()) << printer_->problem();
+    EXPECT_TRUE(server().addQueue(queue, printer_->uri(), driverless));
+    server().makeDefault(queue);
+    return *printer_;
+  }
+
+  // The probe pointed at a service that takes the connection and never
+  // answers, Ctrl+P pressed; the helper process that waits on it.
+  int helperStuckOnASilentService(TmuxTerminal*& terminal) {
+    const std::string silent = server().socketPath() + ".silent";
+    silent_ = std::make_unique<SilentService>(silent);
+    std::vector<std::string> environment = server().clientEnvironment();
+    environment.front() = "CUPS_SERVER=" + silent;
+    terminal = &startProbe(environment);
+    terminal->sendKeys({"C-p"});
+    std::vector<int> helpers;
+    const int program = terminal->programPid();
+    terminal->waitFor(
+        [&](const CapturedScreen&) { return !(helpers = childrenOf(program)).empty(); });
+    return helpers.empty() ? 0 : helpers.front();
+  }
+
   // Presses Ctrl+P and waits for the probe's echo of the result.
   bool print(TmuxTerminal& terminal, const std::string& echoAfter,
              std::chrono::milliseconds deadline = 15s) {
@@ -68,6 +117,10 @@ class PrintingTest : public PrintServerTest {
     return terminal.waitFor([&](const CapturedScreen& s) { return echoRow(s) == echoAfter; },
                             deadline);
   }
+
+ private:
+  std::unique_ptr<IppPrinter> printer_;
+  std::unique_ptr<SilentService> silent_;
 };
 
 TEST_F(PrintingTest, EachPrintoutArrivesAsOneJobWithExactlyThePrinterStreamsBytes) {
@@ -154,6 +207,74 @@ TEST_F(PrintingTest, AServiceThatNeverAnswersTimesOutWithin15Seconds) {
   terminal.typeText("k");
   EXPECT_TRUE(
       terminal.waitFor([](const CapturedScreen& s) { return echoRow(s) == "[failed 24]k"; }));
+}
+
+TEST_F(PrintingTest, APrinterThatTakesTextGetsExactlyThePrinterStreamsBytes) {
+  IppPrinter& printer = printerBehindQueue("text/plain", "text", false);
+  TmuxTerminal& terminal = startProbe();
+  ASSERT_TRUE(print(terminal, "[printed]")) << echoRow(terminal.capture());
+  ASSERT_TRUE(printer.waitForDocuments(1));
+  const std::vector<ReceivedDocument> received = printer.received();
+  EXPECT_EQ(received.front().format, "text/plain");
+  EXPECT_EQ(received.front().bytes, kProbePrintout);
+}
+
+// A queue without a driver hands the PDF-only printer the text as it is,
+// which the printer refuses; CUPS calls the job completed all the same.
+TEST_F(PrintingTest, ADocumentThePrinterRefusesFailsAndLeavesNoJobInTheService) {
+  IppPrinter& printer = printerBehindQueue("application/pdf,image/pwg-raster", "nodriver", false);
+  TmuxTerminal& terminal = startProbe();
+  EXPECT_TRUE(print(terminal, "[failed 25]")) << echoRow(terminal.capture());
+  EXPECT_EQ(server().queuedJobs(), "");
+  EXPECT_TRUE(printer.received().empty());
+  terminal.typeText("k");
+  EXPECT_TRUE(
+      terminal.waitFor([](const CapturedScreen& s) { return echoRow(s) == "[failed 25]k"; }));
+}
+
+TEST_F(PrintingTest, AQueueThatWantsAPasswordIsRefusedWithoutAskingOnTheTerminal) {
+  PrintServer guarded(PrintServerSetup{true});
+  ASSERT_TRUE(guarded.ready()) << guarded.problem();
+  TmuxTerminal& terminal = startProbe(guarded.clientEnvironment());
+  EXPECT_TRUE(print(terminal, "[failed 70]", 12s)) << echoRow(terminal.capture());
+  for (int row = 1; row <= 25; ++row)
+    EXPECT_EQ(terminal.capture().rowText(row).find("assword"), std::string::npos) << row;
+  EXPECT_EQ(guarded.queuedJobs(), "");
+}
+
+TEST_F(PrintingTest, AnEndingSignalDuringAPrintoutEndsTheProgramAtOnce) {
+  TmuxTerminal* terminal = nullptr;
+  const int helper = helperStuckOnASilentService(terminal);
+  ASSERT_NE(helper, 0) << "no helper process";
+  const Clock::time_point sent = Clock::now();
+  kill(terminal->programPid(), SIGTERM);
+  EXPECT_EQ(terminal->exitStatus(2s), 128 + SIGTERM);
+  EXPECT_LT(Clock::now() - sent, 1s);
+  EXPECT_EQ(terminal->modesAfter(), terminal->modesBefore());
+}
+
+// A crash of the helper must not run the program's crash handler, which
+// would hand the shared terminal back to cooked mode under the program.
+TEST_F(PrintingTest, AHelperThatCrashesLeavesTheTerminalToTheProgram) {
+  TmuxTerminal* terminal = nullptr;
+  const int helper = helperStuckOnASilentService(terminal);
+  ASSERT_NE(helper, 0) << "no helper process";
+  kill(helper, SIGSEGV);
+  EXPECT_TRUE(terminal->waitFor([](const CapturedScreen& s) {
+    return echoRow(s) == "[failed 57]";
+  })) << echoRow(terminal->capture());
+  terminal->typeText("k");
+  EXPECT_TRUE(terminal->waitFor([](const CapturedScreen& s) {
+    return echoRow(s) == "[failed 57]k";
+  })) << echoRow(terminal->capture());
+}
+
+TEST_F(PrintingTest, AHelperDiesWithTheProgramEvenAKilledOne) {
+  TmuxTerminal* terminal = nullptr;
+  const int helper = helperStuckOnASilentService(terminal);
+  ASSERT_NE(helper, 0) << "no helper process";
+  kill(terminal->programPid(), SIGKILL);
+  EXPECT_TRUE(terminal->waitFor([&](const CapturedScreen&) { return processGone(helper); }, 2s));
 }
 
 }  // namespace
