@@ -30,7 +30,8 @@ bool ServiceProcess::start(const std::vector<std::string>& arguments, const std:
                                    O_WRONLY | O_CREAT | O_TRUNC, 0600);
   posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
   std::vector<std::string> variables(environment);
-  for (char** variable = environ; *variable != nullptr; ++variable) variables.emplace_back(*variable);
+  for (char** variable = environ; *variable != nullptr; ++variable)
+    variables.emplace_back(*variable);
   std::vector<char*> argv;
   std::vector<char*> envp;
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
