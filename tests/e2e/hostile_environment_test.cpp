@@ -71,7 +71,8 @@ std::vector<std::string> entriesOf(const std::string& folder) {
 }
 
 // A save that grows past the limit fails like a full disk: the title
-// screen, the old file whole, no temporary file, and the run goes on.
+// screen, the old file whole, no temporary file, and the run goes on; the
+// failure is told, with the system's reason, when the program ends.
 TEST_F(TerminalTest, ASaveBeyondTheFileSizeLimitLeavesTheOldFileAndTheRunGoesOn) {
   testing::ScratchDirectory source;
   std::string old = " 25 \r\nOHIO\r\nNO\r\n01-02-2024\r\n10:00:00\r\n";
@@ -92,7 +93,8 @@ TEST_F(TerminalTest, ASaveBeyondTheFileSizeLimitLeavesTheOldFileAndTheRunGoesOn)
   terminal.typeText("x");
   EXPECT_EQ(terminal.exitStatus(), 0);
   EXPECT_EQ(terminal.modesAfter(), terminal.modesBefore());
-  EXPECT_EQ(terminal.errorOutput(), "");
+  // The screens said nothing of it; the end of the run does.
+  EXPECT_EQ(terminal.errorOutput(), "drawmate: could not save drawmate.dat: File too large\n");
 }
 
 struct HelpVisit {

@@ -24,6 +24,7 @@
 #include "ipp_printer.h"
 #include "print_server.h"
 #include "probe_program.h"
+#include "scratch_directory.h"
 
 namespace drawmate::e2e {
 namespace {
@@ -275,6 +276,42 @@ TEST_F(PrintingTest, AHelperDiesWithTheProgramEvenAKilledOne) {
   ASSERT_NE(helper, 0) << "no helper process";
   kill(terminal->programPid(), SIGKILL);
   EXPECT_TRUE(terminal->waitFor([&](const CapturedScreen&) { return processGone(helper); }, 2s));
+}
+
+// The title screen says nothing of a printout that went nowhere; the end of
+// the run does, after the terminal is handed back.
+TEST_F(PrintingTest, AFailedPrintoutOfTheScreensIsToldWhenTheProgramEnds) {
+  printerBehindQueue("application/pdf,image/pwg-raster", "nodriver", false);
+  testing::ScratchDirectory source;
+  std::string data = " 49 \r\nOhio\r\nNO\r\n01-02-2024\r\n10:00:00\r\n";
+  for (int ball = 1; ball <= 49; ++ball) data += " 0 \r\n";
+  testing::writeFile(source.path() / "DRAWMATE.DAT", data);
+  TerminalRun run{kDrawmateBinary};
+  run.files = {(source.path() / "DRAWMATE.DAT").string()};
+  run.environment = server().clientEnvironment();
+  TmuxTerminal& terminal = start(run);
+  waitForMainMenu(terminal);
+  // Two quick picks, printed.
+  terminal.typeText("r");
+  ASSERT_TRUE(terminal.waitFor([](const CapturedScreen& s) {
+    return s.rowText(18).find("different?") != std::string::npos;
+  }));
+  terminal.typeText("y");
+  ASSERT_TRUE(terminal.waitFor(
+      [](const CapturedScreen& s) { return s.rowText(20).find("(1-6)?") != std::string::npos; }));
+  terminal.typeText("2\r");
+  ASSERT_TRUE(terminal.waitFor([](const CapturedScreen& s) {
+    return s.rowText(5).find("Print These?") != std::string::npos;
+  }));
+  terminal.typeText("y");
+  waitForMainMenu(terminal);
+  terminal.typeText("x");
+  EXPECT_EQ(terminal.exitStatus(), 0);
+  EXPECT_EQ(terminal.modesAfter(), terminal.modesBefore());
+  EXPECT_EQ(terminal.errorOutput(),
+            "drawmate: the printout to \"nodriver\" failed: the printer refused the document "
+            "format\n");
+  EXPECT_EQ(server().queuedJobs(), "");
 }
 
 }  // namespace
