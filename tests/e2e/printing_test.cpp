@@ -7,6 +7,7 @@
 // to the service neither takes the terminal from the program nor outlives
 // it, asks for no password, and lets a signal end the program at once.
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -19,6 +20,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "e2e_support.h"
 #include "ipp_printer.h"
@@ -51,6 +53,99 @@ class SilentService {
  private:
   std::string path_;
   int descriptor_ = -1;
+};
+
+// Between the program and the print server: passes everything both ways,
+// but once a connection has carried the printout's first line to the
+// server it passes nothing more back on it, as a server that hangs after
+// it took the document. Other connections (a cancel) pass as usual.
+class StallingProxy {
+ public:
+  StallingProxy(const std::string& path, const std::string& server) : path_(path), server_(server) {
+    listener_ = socket(AF_UNIX, SOCK_STREAM, 0);
+    const sockaddr_un address = addressOf(path);
+    bind(listener_, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    listen(listener_, 16);
+    (void)!pipe(stop_);
+    thread_ = std::thread([this] { run(); });
+  }
+  ~StallingProxy() {
+    (void)!write(stop_[1], "x", 1);
+    thread_.join();
+    for (Link& link : links_) closeLink(link);
+    close(listener_);
+    close(stop_[0]);
+    close(stop_[1]);
+    unlink(path_.c_str());
+  }
+
+ private:
+  struct Link {
+    int client;
+    int server;
+    std::string sent;  // what the client sent so far
+    bool stalled = false;
+  };
+
+  static sockaddr_un addressOf(const std::string& path) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    path.copy(address.sun_path, sizeof address.sun_path - 1);
+    return address;
+  }
+
+  void accept() {
+    const int client = ::accept(listener_, nullptr, nullptr);
+    const int server = socket(AF_UNIX, SOCK_STREAM, 0);
+    const sockaddr_un address = addressOf(server_);
+    connect(server, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    links_.push_back({client, server, "", false});
+  }
+
+  static void closeLink(Link& link) {
+    close(link.client);
+    close(link.server);
+    link.client = link.server = -1;
+  }
+
+  // What came from one side, passed to the other; the link is closed when
+  // either side closed.
+  static void pass(Link& link, bool fromClient) {
+    char buffer[65536];
+    const ssize_t got = read(fromClient ? link.client : link.server, buffer, sizeof buffer);
+    if (got <= 0) return closeLink(link);
+    (void)!write(fromClient ? link.server : link.client, buffer, static_cast<std::size_t>(got));
+    if (!fromClient) return;
+    link.sent.append(buffer, static_cast<std::size_t>(got));
+    if (link.sent.find("PROBE PRINTOUT") != std::string::npos) link.stalled = true;
+  }
+
+  void run() {
+    for (;;) {
+      std::vector<pollfd> waits{{stop_[0], POLLIN, 0}, {listener_, POLLIN, 0}};
+      for (const Link& link : links_) {
+        waits.push_back({link.client, POLLIN, 0});
+        waits.push_back({link.server, static_cast<short>(link.stalled ? 0 : POLLIN), 0});
+      }
+      poll(waits.data(), waits.size(), -1);
+      if (waits[0].revents) return;
+      if (waits[1].revents & POLLIN) accept();
+      for (std::size_t i = 0; i < links_.size() && 2 + 2 * i + 1 < waits.size(); ++i) {
+        Link& link = links_[i];
+        if (waits[2 + 2 * i].revents & (POLLIN | POLLHUP)) pass(link, true);
+        if (link.client >= 0 && !link.stalled &&
+            (waits[2 + 2 * i + 1].revents & (POLLIN | POLLHUP)))
+          pass(link, false);
+      }
+    }
+  }
+
+  std::string path_;
+  std::string server_;
+  int listener_ = -1;
+  int stop_[2] = {-1, -1};
+  std::vector<Link> links_;
+  std::thread thread_;
 };
 
 std::string echoRow(const CapturedScreen& screen) {
@@ -208,6 +303,22 @@ TEST_F(PrintingTest, AServiceThatNeverAnswersTimesOutWithin15Seconds) {
   terminal.typeText("k");
   EXPECT_TRUE(
       terminal.waitFor([](const CapturedScreen& s) { return echoRow(s) == "[failed 24]k"; }));
+}
+
+// The job is held until its whole document is in and released: a printout
+// given up before the release never prints, even though the server has the
+// document, and its job is cancelled in the background.
+TEST_F(PrintingTest, APrintoutGivenUpAfterItsDocumentWasSentNeverPrints) {
+  const std::string proxy = server().socketPath() + ".stalling";
+  StallingProxy stalling(proxy, server().socketPath());
+  std::vector<std::string> environment = server().clientEnvironment();
+  environment.front() = "CUPS_SERVER=" + proxy;
+  TmuxTerminal& terminal = startProbe(environment);
+  EXPECT_TRUE(print(terminal, "[failed 24]", 15s)) << echoRow(terminal.capture());
+  EXPECT_TRUE(
+      terminal.waitFor([&](const CapturedScreen&) { return server().queuedJobs().empty(); }, 5s))
+      << server().queuedJobs();
+  EXPECT_TRUE(server().printedJobs().empty());
 }
 
 TEST_F(PrintingTest, APrinterThatTakesTextGetsExactlyThePrinterStreamsBytes) {
