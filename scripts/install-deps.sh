@@ -4,7 +4,7 @@
 # asked for a password. Usage: install-deps.sh build|test|package|bench
 set -euo pipefail
 
-build_packages=(cmake ninja-build g++ make libncurses-dev libcups2-dev libasound2-dev)
+build_packages=(cmake ninja-build g++ make libncurses-dev libcups2-dev libasound2-dev libcli11-dev)
 # CPack finds the binaries with file(1) and their dependencies with
 # dpkg-shlibdeps, which is in dpkg-dev.
 package_packages=(dpkg-dev file)
@@ -18,7 +18,7 @@ package_packages=(dpkg-dev file)
 # leaves it.
 test_packages=(googletest libgtest-dev tmux cups-daemon cups-client cups-filters
   cups-ipp-utils dbus zlib1g-dev poppler-utils alsa-utils groff-base man-db lintian
-  clang-format "${package_packages[@]}")
+  bash-completion clang-format "${package_packages[@]}")
 # The benchmark counts instructions with callgrind and measures dialog
 # beside the program.
 bench_packages=(valgrind dialog)

@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "child_process.h"
+#include "closed_channel.h"
 #include "console/failure.h"
 #include "data/file_errors.h"
 #include "scratch_directory.h"
@@ -19,6 +20,7 @@
 namespace drawmate {
 namespace {
 
+using testing::isClosed;
 using testing::readFile;
 using testing::writeFile;
 namespace fs = std::filesystem;
@@ -51,7 +53,7 @@ class TextFileTest : public ::testing::Test {
 };
 
 TEST_F(TextFileTest, EachModeRefusesTheOperationsOfTheOthers) {
-  EXPECT_FALSE(file.isOpen());
+  EXPECT_TRUE(isClosed(file));
   file.closeFile();  // closing a closed channel does nothing
   EXPECT_EQ(failureOf([&] { file.readLine(); }), FailureCode::BadFileNameOrNumber);
   EXPECT_EQ(failureOf([&] { file.atEndOfFile(); }), FailureCode::BadFileNameOrNumber);
@@ -67,7 +69,7 @@ TEST_F(TextFileTest, EachModeRefusesTheOperationsOfTheOthers) {
   EXPECT_EQ(failureOf([&] { file.writeNumberLine(1); }), FailureCode::BadFileMode);
   EXPECT_EQ(failureOf([&] { file.readTextItem(); }), FailureCode::InputPastEndOfFile);
   file.closeFile();
-  EXPECT_FALSE(file.isOpen());
+  EXPECT_TRUE(isClosed(file));
 }
 
 TEST_F(TextFileTest, LinesAreWrittenWithCarriageReturnAndLineFeed) {
@@ -84,7 +86,7 @@ TEST_F(TextFileTest, AFailedOpenLeavesTheChannelClosed) {
   writeFile("present.txt", "x\r\n");
   file.openInput("present.txt");
   EXPECT_EQ(failureOf([&] { file.openInput("absent.txt"); }), FailureCode::FileNotFound);
-  EXPECT_FALSE(file.isOpen());
+  EXPECT_TRUE(isClosed(file));
   EXPECT_EQ(failureOf([&] { file.readLine(); }), FailureCode::BadFileNameOrNumber);
 }
 
@@ -116,7 +118,7 @@ TEST_F(TextFileTest, OpenFailuresCarryTheCodeOfTheErrorAndTheAccountOfIt) {
     EXPECT_EQ(failure.code(), c.code) << c.account;
     EXPECT_EQ(failure.account(), c.account);
   }
-  EXPECT_FALSE(file.isOpen());
+  EXPECT_TRUE(isClosed(file));
 }
 
 TEST_F(TextFileTest, AReadPastTheEndTellsWhichFile) {
@@ -258,7 +260,7 @@ TEST_F(TextFileTest, DiscardedOutputLeavesTheOldFileAndNoTemporaryFile) {
   file.openOutput("data.txt");
   file.writeTextLine("new");
   file.discardOutput();
-  EXPECT_FALSE(file.isOpen());
+  EXPECT_TRUE(isClosed(file));
   {
     TextFile abandoned;  // destroyed while open for writing
     abandoned.openOutput("data.txt");
