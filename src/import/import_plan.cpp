@@ -1,0 +1,40 @@
+#include "import/import_plan.h"
+
+#include <algorithm>
+#include <set>
+#include <utility>
+
+namespace drawmate {
+
+namespace {
+
+using DrawKey = std::pair<int, std::vector<int>>;
+
+DrawKey keyOf(const Draw& draw) {
+  return {std::chrono::sys_days{draw.date}.time_since_epoch().count(), draw.numbers};
+}
+
+}  // namespace
+
+ImportPlan planImport(const std::vector<Draw>& history, const std::vector<Draw>& read,
+                      const BallTable& counts) {
+  ImportPlan plan;
+  plan.countsAfter = counts;
+  std::set<DrawKey> recorded;
+  for (const Draw& draw : history) recorded.insert(keyOf(draw));
+  for (const Draw& draw : read) {
+    if (!recorded.insert(keyOf(draw)).second) {
+      ++plan.alreadyRecorded;
+      continue;
+    }
+    plan.newDraws.push_back(draw);
+    for (const int ball : countedBalls(draw)) plan.countsAfter[ball] += 1.0f;
+  }
+  plan.history = history;
+  plan.history.insert(plan.history.end(), plan.newDraws.begin(), plan.newDraws.end());
+  std::stable_sort(plan.history.begin(), plan.history.end(),
+                   [](const Draw& a, const Draw& b) { return a.date < b.date; });
+  return plan;
+}
+
+}  // namespace drawmate
