@@ -1,6 +1,6 @@
-// Small readings of a cell's text that the layout detection and the row
-// reading share: blanks trimmed, a header name put in one form, and a cell
-// of digits read as a number.
+// Small pieces of text handling that the importer's parts share: blanks
+// trimmed, a header name put in one form, a cell of digits read as a
+// number, and cells and counts written into messages.
 #pragma once
 
 #include <optional>
@@ -18,5 +18,7 @@ std::optional<int> cellNumber(std::string_view text);
 std::string shortened(std::string_view text, std::size_t limit);
 // A cell as a message quotes it: in quotes, and cut short when long.
 std::string quotedCell(std::string_view text);
+// 20000 as "20,000".
+std::string withThousands(long value);
 
 }  // namespace drawmate

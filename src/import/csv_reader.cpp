@@ -116,29 +116,36 @@ void CsvReader::checkText() const {
 }
 
 bool CsvReader::parseLine(CsvRecord& record, std::string& field, bool continuingQuote) {
+  const std::string_view line = line_;
+  const char stops[] = {separator_, '"', '\0'};
   bool quoted = continuingQuote;
   bool atFieldStart = !continuingQuote && field.empty();
-  for (std::size_t i = 0; i < line_.size(); ++i) {
-    const char c = line_[i];
+  // Spans between quotes and separators are copied whole, so that a wide
+  // line costs one pass.
+  std::size_t at = 0;
+  while (at < line.size()) {
     if (quoted) {
-      if (c != '"') {
-        field += c;
-      } else if (i + 1 < line_.size() && line_[i + 1] == '"') {
-        field += '"';
-        ++i;
-      } else {
-        quoted = false;
-      }
-    } else if (c == separator_) {
+      const std::size_t quote = std::min(line.find('"', at), line.size());
+      field.append(line.substr(at, quote - at));
+      if (quote == line.size()) break;
+      const bool doubled = quote + 1 < line.size() && line[quote + 1] == '"';
+      if (doubled) field += '"';
+      quoted = doubled;
+      at = quote + (doubled ? 2 : 1);
+    } else if (line[at] == separator_) {
       record.fields.push_back(std::move(field));
       field.clear();
       atFieldStart = true;
+      ++at;
       continue;
-    } else if (c == '"' && atFieldStart) {
+    } else if (line[at] == '"' && atFieldStart) {
       quoted = true;
+      ++at;
     } else {
       // A stray quote inside an unquoted field is kept as written.
-      field += c;
+      const std::size_t stop = std::min(line.find_first_of(stops, at + 1), line.size());
+      field.append(line.substr(at, stop - at));
+      at = stop;
     }
     atFieldStart = false;
   }

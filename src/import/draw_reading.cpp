@@ -59,7 +59,7 @@ void readRow(const FileLayout& layout, const CsvRecord& row, const std::string& 
              const GameRules& game, const DateRange& dates, DrawReading& reading) {
   if (++reading.rows > kMaxRows)
     throw ImportError(name + ":" + std::to_string(row.line) + ": more than " +
-                      std::to_string(kMaxRows) + " rows; no lottery has drawn that many");
+                      withThousands(kMaxRows) + " rows; no lottery has drawn that many");
   const auto date = rowDate(layout, row);
   if (!date) return addBadRow(reading, name, row.line, unreadableDate(layout, row));
   // A row outside the range is left out before its numbers are checked,

@@ -53,13 +53,6 @@ void writeMostChanged(std::ostream& out, const ImportPlan& plan, const BallTable
 
 }  // namespace
 
-std::string withThousands(long value) {
-  std::string digits = std::to_string(value);
-  const std::size_t first = digits.front() == '-' ? 1 : 0;
-  for (std::size_t at = digits.size(); at > first + 3; at -= 3) digits.insert(at - 3, ",");
-  return digits;
-}
-
 std::string summaryBefore(const DrawReading& reading, const ImportPlan& plan,
                           const BallTable& countsBefore, int ballCount) {
   std::ostringstream out;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "data/ball_table.h"
+#include "import/cell_text.h"
 #include "import/draw_reading.h"
 #include "import/import_plan.h"
 
@@ -22,8 +23,5 @@ std::string summaryBefore(const DrawReading& reading, const ImportPlan& plan,
 // more there are.
 std::string badRowList(const DrawReading& reading, const std::string& indent);
 std::string summaryAfter(const ImportPlan& plan);
-
-// 20000 as "20,000".
-std::string withThousands(long value);
 
 }  // namespace drawmate

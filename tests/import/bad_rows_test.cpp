@@ -76,10 +76,10 @@ TEST(BadRowTest, DatesOutsideTheRangeAreLeftOutBeforeTheirNumbersCount) {
   using namespace std::chrono;
   const DateRange modern{year{2015} / 10 / 10, year{2020} / 12 / 31};
   const DrawReading reading = readingOf(kHeader +
-                                        "2015-10-07,1,2,3,4,5,59,7\n"  // from the older game
-                                        "2015-10-10,1,2,3,4,5,6,7\n"
-                                        "2020-12-31,1,2,3,4,5,6,7\n"
-                                        "2021-01-02,1,2,3,4,5,6,7\n",
+                                            "2015-10-07,1,2,3,4,5,59,7\n"  // from the older game
+                                            "2015-10-10,1,2,3,4,5,6,7\n"
+                                            "2020-12-31,1,2,3,4,5,6,7\n"
+                                            "2021-01-02,1,2,3,4,5,6,7\n",
                                         modern);
   EXPECT_EQ(reading.badRows, 0);
   EXPECT_EQ(reading.outsideDates, 2);

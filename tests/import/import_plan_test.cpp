@@ -21,17 +21,18 @@ Draw drawOn(unsigned d, std::vector<int> numbers, int bonus = 0) {
 }
 
 TEST(ImportPlanTest, AddsOnlyWhatIsNewAndKeepsTheHistoryInDateOrder) {
-  const std::vector<Draw> history = {drawOn(5, {1, 2, 3, 4, 5, 6}), drawOn(12, {7, 8, 9, 10, 11, 12})};
+  const std::vector<Draw> history = {drawOn(5, {1, 2, 3, 4, 5, 6}),
+                                     drawOn(12, {7, 8, 9, 10, 11, 12})};
   // Newest first, overlapping the history, with a second draw on the 12th
   // and a repeat of a row read earlier.
-  const std::vector<Draw> read = {drawOn(19, {2, 4, 6, 8, 10, 12}), drawOn(12, {7, 8, 9, 10, 11, 12}),
-                                  drawOn(12, {13, 14, 15, 16, 17, 18}), drawOn(8, {1, 3, 5, 7, 9, 11}),
-                                  drawOn(19, {2, 4, 6, 8, 10, 12})};
+  const std::vector<Draw> read = {drawOn(19, {2, 4, 6, 8, 10, 12}),
+                                  drawOn(12, {7, 8, 9, 10, 11, 12}),
+                                  drawOn(12, {13, 14, 15, 16, 17, 18}),
+                                  drawOn(8, {1, 3, 5, 7, 9, 11}), drawOn(19, {2, 4, 6, 8, 10, 12})};
   const ImportPlan plan = planImport(history, read, {});
   EXPECT_EQ(plan.newDraws, (std::vector<Draw>{read[0], read[2], read[3]}));
   EXPECT_EQ(plan.alreadyRecorded, 2);
-  EXPECT_EQ(plan.history,
-            (std::vector<Draw>{history[0], read[3], history[1], read[2], read[0]}));
+  EXPECT_EQ(plan.history, (std::vector<Draw>{history[0], read[3], history[1], read[2], read[0]}));
 
   // The same file again adds nothing and changes no count.
   const ImportPlan again = planImport(plan.history, read, plan.countsAfter);

@@ -85,8 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
         FixtureCase{"drawmate-history.csv",
                     {49, true},
                     {drawOf(2026, 12, 16, {3, 9, 17, 28, 44, 49}, 12),
-                     drawOf(2026, 12, 23, {5, 8, 21}),
-                     drawOf(2026, 12, 23, {1, 2, 3, 4, 5, 6}, 6)},
+                     drawOf(2026, 12, 23, {5, 8, 21}), drawOf(2026, 12, 23, {1, 2, 3, 4, 5, 6}, 6)},
                     {}}));
 
 // What the detection finds, written as the columns it picked:
@@ -126,16 +125,19 @@ TEST(LayoutDetectionTest, FindsTheColumnsOfEachShape) {
       {"date,ball 1,ball 2,ball 3,ball 4,ball 5,ball 6,star 1,star 2",
        "date 0 numbers 1 2 3 4 5 6 bonus -1"},
       // Out of order, the numbered columns are not the balls.
-      {"date,ball 2,ball 1", "no columns of drawn numbers found in f.csv; the header was: "
-                             "date,ball 2,ball 1"},
-      {"DrawDate,Jackpot,Winners", "no columns of drawn numbers found in f.csv; the header was: "
-                                   "DrawDate,Jackpot,Winners"},
+      {"date,ball 2,ball 1",
+       "no columns of drawn numbers found in f.csv; the header was: "
+       "date,ball 2,ball 1"},
+      {"DrawDate,Jackpot,Winners",
+       "no columns of drawn numbers found in f.csv; the header was: "
+       "DrawDate,Jackpot,Winners"},
       {"Ball 1,Ball 2", "no date column found in f.csv; the header was: Ball 1,Ball 2"},
       {"2024-06-12,1,2,3,4,5,6,7,8", "date 0 numbers 1 2 3 4 5 6 bonus 7 no header"},
       {"x,2024-06-12,1 2 3 4 5 6,9", "date 1 numbers 2+ bonus 3 no header"},
       {"Lotto,1,2,2024,1,2,3,4,5,6", "mdy 123 numbers 4 5 6 7 8 9 bonus -1 no header"},
-      {"Lotto,2024-06-12,jackpot", "no columns of drawn numbers found in f.csv; "
-                                   "its first line was: Lotto,2024-06-12,jackpot"},
+      {"Lotto,2024-06-12,jackpot",
+       "no columns of drawn numbers found in f.csv; "
+       "its first line was: Lotto,2024-06-12,jackpot"},
   };
   for (const auto& [header, expected] : cases) EXPECT_EQ(detected(header), expected) << header;
 }
