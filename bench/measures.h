@@ -41,6 +41,10 @@ struct StartFigures {
   double idleCpuMilliseconds = 0;  // processor time over one idle second
 };
 StartFigures drawmateStart(const BenchSetup& setup);
+
+// Milliseconds to read, check, plan and summarise an import of 20,000
+// published rows, in this process.
+double importMillisecondsFor20000Rows();
 StartFigures dialogStart(const BenchSetup& setup);
 
 }  // namespace drawmate::bench

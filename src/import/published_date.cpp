@@ -13,23 +13,22 @@ namespace drawmate {
 namespace {
 
 // Month names are read in the C locale, since a published file is English
-// whatever the player's locale; the switch holds for this thread only.
+// whatever the player's locale; the switch holds for this thread only. The
+// locale is made once and kept for the run.
 class CLocaleScope {
  public:
-  CLocaleScope() : c_(newlocale(LC_ALL_MASK, "C", nullptr)) {
-    if (c_) previous_ = uselocale(c_);
+  CLocaleScope() {
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
+    if (c) previous_ = uselocale(c);
   }
   ~CLocaleScope() {
-    if (!c_) return;
-    uselocale(previous_);
-    freelocale(c_);
+    if (previous_) uselocale(previous_);
   }
   CLocaleScope(const CLocaleScope&) = delete;
   CLocaleScope& operator=(const CLocaleScope&) = delete;
 
  private:
-  locale_t c_;
-  locale_t previous_ = LC_GLOBAL_LOCALE;
+  locale_t previous_ = nullptr;
 };
 
 // What may follow an ISO date: a time of day, its fraction of a second and

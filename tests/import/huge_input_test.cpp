@@ -73,7 +73,8 @@ TEST(HugeInputTest, AFileWithoutLineBreaksOrWithAnOpenQuoteIsRefused) {
   RepeatingRows endless(kHeader, std::string(64 * 1024, '7'), kHundredMegabytes);
   EXPECT_EQ(refusalOf(endless), "huge.csv:2: a line longer than 8 MB; this is not a file of draws");
   RepeatingRows quoted(kHeader + "\"", "7,7,7\n", kHundredMegabytes);
-  EXPECT_EQ(refusalOf(quoted), "huge.csv:2: a record longer than 8 MB (a quote that is never closed?)");
+  EXPECT_EQ(refusalOf(quoted),
+            "huge.csv:2: a record longer than 8 MB (a quote that is never closed?)");
 }
 
 }  // namespace

@@ -29,7 +29,8 @@ class ImportRunTest : public ::testing::Test {
     in.clear();
     in.str(standardInput);
     ImportStreams streams{in, out, err, terminal};
-    return runImport(options, folder, [&](const ImportPlan& plan) { applied = plan; }, streams);
+    return runImport(
+        options, folder, [&](const ImportPlan& plan) { applied = plan; }, streams);
   }
 
   testing::ScratchDirectory directory;
@@ -79,7 +80,8 @@ TEST_F(ImportRunTest, AsksOnATerminalAndOnlyYesApplies) {
     EXPECT_EQ(run(answer, true), kExitOk) << answer;
     EXPECT_EQ(applied.has_value(), applies) << answer;
     EXPECT_NE(out.str().find("Add 2 draws? [y/N] "), std::string::npos);
-    EXPECT_NE(out.str().find(applies ? "Added 2 draws" : "Nothing was changed."), std::string::npos);
+    EXPECT_NE(out.str().find(applies ? "Added 2 draws" : "Nothing was changed."),
+              std::string::npos);
   }
 }
 
@@ -116,10 +118,11 @@ TEST_F(ImportRunTest, BadRowsRefuseTheWholeImportUnlessSkipped) {
   const std::string errors = err.str();
   EXPECT_EQ(errors.substr(0, errors.find('\n')),
             "(standard input):5: number 50 is outside 1 to 49");
-  EXPECT_NE(errors.find("(standard input):24: number 50 is outside 1 to 49\n"
-                        "and 2 more bad rows\n"
-                        "drawmate: 22 bad rows; nothing was imported (--skip-bad leaves them out)\n"),
-            std::string::npos);
+  EXPECT_NE(
+      errors.find("(standard input):24: number 50 is outside 1 to 49\n"
+                  "and 2 more bad rows\n"
+                  "drawmate: 22 bad rows; nothing was imported (--skip-bad leaves them out)\n"),
+      std::string::npos);
 
   options.skipBad = true;
   err.str("");
