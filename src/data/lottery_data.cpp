@@ -19,7 +19,7 @@ void readFields(LotteryData& data, TextFile& file) {
   data.bonusBall = file.readTextItem();
   data.savedDate = file.readTextItem();
   data.savedTime = file.readTextItem();
-  const int lines = countLines(data);
+  const int lines = ballsInPlay(data);
   for (int ball = 1; ball <= lines; ++ball) data.callCounts[ball] = file.readNumberItem();
 }
 
@@ -29,7 +29,7 @@ void writeFields(const LotteryData& data, TextFile& file, Console& console, bool
   file.writeTextLine(savedTextForm(data.bonusBall));
   file.writeTextLine(console.dateText());
   file.writeTextLine(console.timeText());
-  const int lines = countLines(data);
+  const int lines = ballsInPlay(data);
   for (int ball = 1; ball <= lines; ++ball) {
     file.writeNumberLine(zeroCounts ? 0.0f : data.callCounts[ball]);
   }

@@ -28,10 +28,10 @@ struct LotteryData {
   BallTable callCounts;
 };
 
-// The number of count lines in the file and the bound of every per-ball
-// loop: ballCount to the nearest whole number, a half to the even
-// neighbour, never beyond the 65 balls a table holds.
-inline int countLines(const LotteryData& data) {
+// The balls of the game: the bound of every per-ball loop and the number of
+// count lines in the file. ballCount to the nearest whole number, a half to
+// the even neighbour, never beyond the 65 balls a table holds.
+inline int ballsInPlay(const LotteryData& data) {
   return clampedWhole(data.ballCount, 0, kMaxBalls);
 }
 

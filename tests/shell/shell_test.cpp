@@ -1,4 +1,5 @@
 // Start-up, the title screen, the main menu and the failure policy.
+#include "closed_channel.h"
 #include "console/text.h"
 #include "program_harness.h"
 #include "shell/failure_policy.h"
@@ -6,6 +7,7 @@
 namespace drawmate {
 namespace {
 
+using testing::isClosed;
 using testing::ProgramTest;
 
 class ShellTest : public ProgramTest {};
@@ -117,7 +119,7 @@ TEST_F(ShellTest, AFailureWhileAFileIsOpenForWritingLeavesTheOldFileWhole) {
   program.file.openOutput("drawmate.dat");
   program.file.writeTextLine("half of a new file");
   handleFailure(program, Failure(FailureCode::DeviceIoError));
-  EXPECT_FALSE(program.file.isOpen());
+  EXPECT_TRUE(isClosed(program.file));
   EXPECT_EQ(testing::readFile("drawmate.dat"), "old\r\n");
 }
 

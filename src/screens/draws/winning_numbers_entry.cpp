@@ -75,7 +75,7 @@ class Entry {
 
 void countDrawnBalls(Program& program) {
   LotteryData& data = program.data;
-  for (int ball = 1; ball <= countLines(data); ++ball) {
+  for (int ball = 1; ball <= ballsInPlay(data); ++ball) {
     if (program.winningNumbers[ball] == static_cast<float>(ball)) data.callCounts[ball] += 1;
   }
 }

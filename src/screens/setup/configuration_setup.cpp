@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "console/palette.h"
 #include "console/text.h"
 #include "data/text_file.h"
 
@@ -16,12 +17,12 @@ constexpr float kMostBalls = 65;
 
 void drawHeading(Console& console) {
   console.clearScreen();
-  console.setColor(14);
+  console.setColor(color::kYellow);
   console.locate(1, 28);
   console.printText("CONFIGURATION SETUP MENU");
   console.endLine();
   console.printText(std::string(80, '\''));
-  console.setColor(15);
+  console.setColor(color::kBrightWhite);
 }
 
 std::string askBonusBall(Console& console) {
@@ -43,9 +44,9 @@ void askBallCount(Console& console, LotteryData& data) {
 
 bool confirmed(Console& console) {
   console.endLine();
-  console.setColor(9);
+  console.setColor(color::kLightBlue);
   console.printText(std::string(80, '~'));
-  console.setColor(14);
+  console.setColor(color::kYellow);
   console.endLine();
   console.tabTo(28);
   console.printText("Is everything correct? ");
