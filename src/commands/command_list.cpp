@@ -3,8 +3,7 @@
 namespace drawmate {
 
 void addCommands(CLI::App& app, CommandRun& run) {
-  (void)app;
-  (void)run;
+  addImportCommand(app, run);
 }
 
 }  // namespace drawmate

@@ -9,4 +9,6 @@ namespace drawmate {
 
 void addCommands(CLI::App& app, CommandRun& run);
 
+void addImportCommand(CLI::App& app, CommandRun& run);
+
 }  // namespace drawmate

@@ -16,12 +16,6 @@ bool readsStandardInput(const ImportOptions& options) {
   return std::find(options.files.begin(), options.files.end(), "-") != options.files.end();
 }
 
-// The question can only be answered on a terminal that is not also the
-// source of the draws.
-bool canAsk(const ImportOptions& options, const ImportStreams& streams) {
-  return streams.inputIsTerminal && !readsStandardInput(options);
-}
-
 bool confirmed(std::size_t count, ImportStreams& streams) {
   streams.out << "Add " << withThousands(static_cast<long>(count))
               << (count == 1 ? " draw" : " draws") << "? [y/N] " << std::flush;
@@ -35,7 +29,7 @@ int refuseBadRows(const DrawReading& reading, ImportStreams& streams) {
   streams.err << kProgram << withThousands(reading.badRows)
               << (reading.badRows == 1 ? " bad row" : " bad rows")
               << "; nothing was imported (--skip-bad leaves them out)\n";
-  return kExitFailure;
+  return kImportFailed;
 }
 
 int importReading(const ImportOptions& options, const ImportFolder& folder,
@@ -44,33 +38,41 @@ int importReading(const ImportOptions& options, const ImportFolder& folder,
   streams.out << summaryBefore(reading, plan, folder.counts, folder.game.ballCount);
   if (plan.newDraws.empty()) {
     streams.out << "Nothing new to add.\n";
-    return kExitOk;
+    return kImportDone;
   }
   if (options.dryRun) {
     streams.out << "Dry run: nothing was changed.\n";
-    return kExitOk;
+    return kImportDone;
   }
   if (!options.yes && !confirmed(plan.newDraws.size(), streams)) {
     streams.out << "Nothing was changed.\n";
-    return kExitOk;
+    return kImportDone;
   }
   apply(plan);
   streams.out << summaryAfter(plan);
-  return kExitOk;
+  return kImportDone;
 }
 
 }  // namespace
 
+// The question can only be answered on a terminal that is not also the
+// source of the draws.
+std::string missingConfirmation(const ImportOptions& options, bool inputIsTerminal) {
+  if (options.dryRun || options.yes) return {};
+  if (readsStandardInput(options))
+    return "import reads the draws from standard input, so it cannot ask; add --yes (or "
+           "--dry-run)";
+  if (!inputIsTerminal)
+    return "standard input is not a terminal, so import cannot ask; add --yes (or --dry-run)";
+  return {};
+}
+
 int runImport(const ImportOptions& options, const ImportFolder& folder, const ApplyImport& apply,
               ImportStreams& streams) {
-  if (!options.dryRun && !options.yes && !canAsk(options, streams)) {
-    streams.err << kProgram
-                << (readsStandardInput(options)
-                        ? "import reads the draws from standard input, so it cannot ask; "
-                          "add --yes (or --dry-run)\n"
-                        : "standard input is not a terminal, so import cannot ask; "
-                          "add --yes (or --dry-run)\n");
-    return kExitUsage;
+  if (const std::string missing = missingConfirmation(options, streams.inputIsTerminal);
+      !missing.empty()) {
+    streams.err << kProgram << missing << "\n";
+    return kImportUsageError;
   }
   try {
     const DrawReading reading =
@@ -79,7 +81,7 @@ int runImport(const ImportOptions& options, const ImportFolder& folder, const Ap
     return importReading(options, folder, apply, reading, streams);
   } catch (const std::exception& failure) {
     streams.err << kProgram << failure.what() << "\n";
-    return kExitFailure;
+    return kImportFailed;
   }
 }
 

@@ -46,9 +46,14 @@ struct ImportStreams {
 // having changed nothing.
 using ApplyImport = std::function<void(const ImportPlan&)>;
 
-inline constexpr int kExitOk = 0;
-inline constexpr int kExitFailure = 1;
-inline constexpr int kExitUsage = 2;
+inline constexpr int kImportDone = 0;
+inline constexpr int kImportFailed = 1;
+inline constexpr int kImportUsageError = 2;
+
+// Empty when the import may go on: it shows only (a dry run), it is told
+// --yes, or it can ask on the terminal. Otherwise the reason --yes is
+// needed, a usage matter.
+std::string missingConfirmation(const ImportOptions& options, bool inputIsTerminal);
 
 int runImport(const ImportOptions& options, const ImportFolder& folder, const ApplyImport& apply,
               ImportStreams& streams);

@@ -51,7 +51,7 @@ const std::string kDraws =
 TEST_F(ImportRunTest, ShowsTheSummaryAndAppliesThePlanWithYes) {
   options.yes = true;
   options.files = {"-"};
-  EXPECT_EQ(run(kDraws), kExitOk);
+  EXPECT_EQ(run(kDraws), kImportDone);
   EXPECT_EQ(out.str(),
             "Rows read: 3\n"
             "New draws: 2, from 2024-06-12 to 2024-06-19\n"
@@ -77,7 +77,7 @@ TEST_F(ImportRunTest, AsksOnATerminalAndOnlyYesApplies) {
        std::vector<std::pair<std::string, bool>>{{"y\n", true}, {"n\n", false}, {"", false}}) {
     applied.reset();
     out.str("");
-    EXPECT_EQ(run(answer, true), kExitOk) << answer;
+    EXPECT_EQ(run(answer, true), kImportDone) << answer;
     EXPECT_EQ(applied.has_value(), applies) << answer;
     EXPECT_NE(out.str().find("Add 2 draws? [y/N] "), std::string::npos);
     EXPECT_NE(out.str().find(applies ? "Added 2 draws" : "Nothing was changed."),
@@ -88,13 +88,13 @@ TEST_F(ImportRunTest, AsksOnATerminalAndOnlyYesApplies) {
 TEST_F(ImportRunTest, CannotAskWithoutATerminalOrWhenTheDrawsComeOnStandardInput) {
   testing::writeFile("draws.csv", kDraws);
   options.files = {"draws.csv"};
-  EXPECT_EQ(run("y\n", false), kExitUsage);
+  EXPECT_EQ(run("y\n", false), kImportUsageError);
   EXPECT_NE(err.str().find("add --yes"), std::string::npos);
   options.files = {"-"};
-  EXPECT_EQ(run(kDraws, true), kExitUsage);
+  EXPECT_EQ(run(kDraws, true), kImportUsageError);
   EXPECT_FALSE(applied);
   options.dryRun = true;
-  EXPECT_EQ(run(kDraws, false), kExitOk);
+  EXPECT_EQ(run(kDraws, false), kImportDone);
   EXPECT_NE(out.str().find("Dry run: nothing was changed.\n"), std::string::npos);
   EXPECT_FALSE(applied);
 }
@@ -102,7 +102,7 @@ TEST_F(ImportRunTest, CannotAskWithoutATerminalOrWhenTheDrawsComeOnStandardInput
 TEST_F(ImportRunTest, NothingNewIsSaidAndNotAsked) {
   options.files = {"-"};
   options.yes = true;
-  EXPECT_EQ(run("date,n1,n2,n3,n4,n5,n6,bonus\n2024-06-05,1,2,3,4,5,6,7\n"), kExitOk);
+  EXPECT_EQ(run("date,n1,n2,n3,n4,n5,n6,bonus\n2024-06-05,1,2,3,4,5,6,7\n"), kImportDone);
   EXPECT_NE(out.str().find("Already recorded: 1\nNothing new to add.\n"), std::string::npos);
   EXPECT_FALSE(applied);
 }
@@ -112,7 +112,7 @@ TEST_F(ImportRunTest, BadRowsRefuseTheWholeImportUnlessSkipped) {
   for (int row = 0; row < 22; ++row) text += "2024-07-01,1,2,3,4,5,50,7\n";
   options.files = {"-"};
   options.yes = true;
-  EXPECT_EQ(run(text), kExitFailure);
+  EXPECT_EQ(run(text), kImportFailed);
   EXPECT_FALSE(applied);
   EXPECT_EQ(out.str(), "");
   const std::string errors = err.str();
@@ -126,7 +126,7 @@ TEST_F(ImportRunTest, BadRowsRefuseTheWholeImportUnlessSkipped) {
 
   options.skipBad = true;
   err.str("");
-  EXPECT_EQ(run(text), kExitOk);
+  EXPECT_EQ(run(text), kImportDone);
   EXPECT_NE(out.str().find("Bad rows left out: 22\n  (standard input):5: number 50"),
             std::string::npos);
   ASSERT_TRUE(applied);
@@ -137,7 +137,7 @@ TEST_F(ImportRunTest, AFileThatCannotBeReadChangesNothing) {
   testing::writeFile("draws.csv", kDraws);
   options.files = {"draws.csv", "missing.csv"};
   options.yes = true;
-  EXPECT_EQ(run(""), kExitFailure);
+  EXPECT_EQ(run(""), kImportFailed);
   EXPECT_EQ(err.str(), "drawmate: cannot open missing.csv: No such file or directory\n");
   EXPECT_FALSE(applied);
 }
@@ -148,7 +148,7 @@ TEST_F(ImportRunTest, AFailedChangeIsReportedAsAFailure) {
   in.str(kDraws);
   ImportStreams streams{in, out, err, false};
   const auto refuse = [](const ImportPlan&) { throw std::runtime_error("the folder is locked"); };
-  EXPECT_EQ(runImport(options, folder, refuse, streams), kExitFailure);
+  EXPECT_EQ(runImport(options, folder, refuse, streams), kImportFailed);
   EXPECT_EQ(err.str(), "drawmate: the folder is locked\n");
   EXPECT_EQ(out.str().find("Added"), std::string::npos);
 }
