@@ -24,8 +24,7 @@ struct ImportArguments {
   std::string to;
 };
 
-std::optional<std::chrono::year_month_day> dateOption(const std::string& text,
-                                                      const char* option) {
+std::optional<std::chrono::year_month_day> dateOption(const std::string& text, const char* option) {
   if (text.empty()) return std::nullopt;
   const auto date = parseIsoDate(text);
   if (!date) failUsage(std::string(option) + " takes a date as YYYY-MM-DD, not \"" + text + "\"");
@@ -89,7 +88,8 @@ void addImportCommand(CLI::App& app, CommandRun& run) {
   auto arguments = std::make_shared<ImportArguments>();
   CLI::App* command = app.add_subcommand(
       "import", "Add the past draws of published files (CSV) to the history and the counts");
-  command->add_flag("--dry-run", arguments->options.dryRun, "Show what would be added; change nothing");
+  command->add_flag("--dry-run", arguments->options.dryRun,
+                    "Show what would be added; change nothing");
   command->add_flag("--yes", arguments->options.yes, "Add without asking");
   command->add_flag("--skip-bad", arguments->options.skipBad,
                     "Leave out the rows that are not draws of the game");
