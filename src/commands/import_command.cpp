@@ -69,6 +69,9 @@ void applyPlan(const ImportPlan&) {
 void runImportCommand(ImportArguments& arguments, CommandRun& run) {
   arguments.options.dates = {dateOption(arguments.from, "--from"),
                              dateOption(arguments.to, "--to")};
+  const DateRange& dates = arguments.options.dates;
+  if (dates.from && dates.to && *dates.from > *dates.to)
+    failUsage("--from " + arguments.from + " comes after --to " + arguments.to);
   if (const std::string missing =
           missingConfirmation(arguments.options, run.streams.inputIsTerminal);
       !missing.empty())

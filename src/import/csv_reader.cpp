@@ -90,6 +90,11 @@ bool CsvReader::readLine() {
     const std::size_t available = filled_ - position_;
     const auto* newline = static_cast<const char*>(std::memchr(start, '\n', available));
     const std::size_t taken = newline ? static_cast<std::size_t>(newline - start) : available;
+    // A NUL ends the reading at once, before a binary file without line
+    // breaks fills a line.
+    if (std::memchr(start, '\0', taken) != nullptr)
+      throw ImportError(name_ + ":" + std::to_string(lineNumber_ + 1) +
+                        ": a NUL byte; this is a binary file, not a file of draws");
     line_.append(start, taken);
     position_ += newline ? taken + 1 : taken;
     if (line_.size() > kMaxRecordBytes)
@@ -100,9 +105,11 @@ bool CsvReader::readLine() {
   if (!readAny) return false;
   ++lineNumber_;
   if (!line_.empty() && line_.back() == '\r') line_.pop_back();
-  if (lineNumber_ == 1) {
-    if (line_.starts_with(kByteOrderMark)) line_.erase(0, kByteOrderMark.size());
+  if (lineNumber_ == 1 && line_.starts_with(kByteOrderMark)) line_.erase(0, kByteOrderMark.size());
+  // Blank lines before the header say nothing of the separator.
+  if (!separatorFound_ && line_.find_first_not_of(" \t") != std::string::npos) {
     separator_ = detectSeparator(line_);
+    separatorFound_ = true;
   }
   checkText();
   return true;

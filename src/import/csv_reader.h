@@ -35,6 +35,7 @@ class CsvReader {
  private:
   bool readLine();
   bool fillBuffer();
+  // Refuses a line that is not UTF-8.
   void checkText() const;
   // Appends line_ to the record's fields; true when a quoted field is
   // still open at the end of it.
@@ -48,6 +49,7 @@ class CsvReader {
   std::string line_;
   long lineNumber_ = 0;
   char separator_ = ',';
+  bool separatorFound_ = false;
 };
 
 // The candidate (comma, semicolon, tab) that occurs most often outside

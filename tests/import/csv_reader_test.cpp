@@ -77,7 +77,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "a\n",
                  {{"a"}},
                  {1}},
-        ReadCase{"a stray quote inside a field is kept", "ab\"c\n", {{"ab\"c"}}, {1}}));
+        ReadCase{"a stray quote inside a field is kept", "ab\"c\n", {{"ab\"c"}}, {1}},
+        ReadCase{"blank lines before the header leave the separator to it",
+                 "\n;\n",
+                 {{""}, {"", ""}},
+                 {1, 2}}));
 
 TEST(CsvReaderTest, RefusesWhatIsNotText) {
   const std::vector<std::pair<std::string, std::string>> cases = {
