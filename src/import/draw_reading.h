@@ -23,7 +23,7 @@ namespace drawmate {
 inline constexpr std::size_t kShownBadRows = 20;
 // Far beyond a daily game over a century, low enough that a huge file of
 // rows is refused before its draws fill the memory.
-inline constexpr long kMaxRows = 1'000'000;
+inline constexpr long kMaxRows = 500'000;
 // How the files given as "-" (standard input) are named in messages.
 inline constexpr const char* kStandardInputName = "(standard input)";
 

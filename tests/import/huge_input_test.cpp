@@ -55,7 +55,7 @@ std::string refusalOf(RepeatingRows& rows) {
 TEST(HugeInputTest, AHundredMegabytesOfRowsStopAtTheRowLimit) {
   RepeatingRows rows(kHeader, "2024-06-12,1,2,3,4,5,6\n", kHundredMegabytes);
   EXPECT_EQ(refusalOf(rows),
-            "huge.csv:1000002: more than 1,000,000 rows; no lottery has drawn that many");
+            "huge.csv:500002: more than 500,000 rows; no lottery has drawn that many");
 }
 
 TEST(HugeInputTest, AHundredMegabytesOfWideRowsAreReadRowByRow) {
