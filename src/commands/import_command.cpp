@@ -61,7 +61,7 @@ std::vector<Draw> recordedDraws(const GameRules& game, std::istream& standardInp
 // The history and the counts change as one under the folder's lock, by the
 // data layer's paired change, which this build does not have yet: until it
 // has, an import shows its plan and writes nothing.
-void applyPlan(const ImportPlan&) {
+ImportPlan applyPlan(const ImportPlan&) {
   failCommand(
       "this build cannot yet write the history and the counts as one change; nothing was changed");
 }

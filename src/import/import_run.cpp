@@ -48,8 +48,7 @@ int importReading(const ImportOptions& options, const ImportFolder& folder,
     streams.out << "Nothing was changed.\n";
     return kImportDone;
   }
-  apply(plan);
-  streams.out << summaryAfter(plan);
+  streams.out << summaryAfter(apply(plan));
   return kImportDone;
 }
 

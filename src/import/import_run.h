@@ -42,9 +42,10 @@ struct ImportStreams {
   bool inputIsTerminal = false;
 };
 
-// Writes the plan's history and counts as one change; throws on failure,
-// having changed nothing.
-using ApplyImport = std::function<void(const ImportPlan&)>;
+// Writes the plan's new draws and counts as one change and returns what it
+// wrote (the plan made again from the files, which may have changed while
+// the question waited); throws on failure, having changed nothing.
+using ApplyImport = std::function<ImportPlan(const ImportPlan&)>;
 
 inline constexpr int kImportDone = 0;
 inline constexpr int kImportFailed = 1;

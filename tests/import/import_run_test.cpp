@@ -30,7 +30,12 @@ class ImportRunTest : public ::testing::Test {
     in.str(standardInput);
     ImportStreams streams{in, out, err, terminal};
     return runImport(
-        options, folder, [&](const ImportPlan& plan) { applied = plan; }, streams);
+        options, folder,
+        [&](const ImportPlan& plan) {
+          applied = plan;
+          return plan;
+        },
+        streams);
   }
 
   testing::ScratchDirectory directory;
@@ -147,7 +152,9 @@ TEST_F(ImportRunTest, AFailedChangeIsReportedAsAFailure) {
   options.yes = true;
   in.str(kDraws);
   ImportStreams streams{in, out, err, false};
-  const auto refuse = [](const ImportPlan&) { throw std::runtime_error("the folder is locked"); };
+  const auto refuse = [](const ImportPlan&) -> ImportPlan {
+    throw std::runtime_error("the folder is locked");
+  };
   EXPECT_EQ(runImport(options, folder, refuse, streams), kImportFailed);
   EXPECT_EQ(err.str(), "drawmate: the folder is locked\n");
   EXPECT_EQ(out.str().find("Added"), std::string::npos);
