@@ -49,7 +49,10 @@ GameRules loadGame(Program& program) {
 // history would carry it on.
 std::vector<Draw> recordedDraws(const GameRules& game, std::istream& standardInput) {
   const std::string name = resolveFileName(kHistoryName);
-  if (!std::filesystem::exists(name)) return {};
+  std::error_code error;
+  if (!std::filesystem::exists(name) ||
+      (std::filesystem::is_regular_file(name) && std::filesystem::file_size(name, error) == 0))
+    return {};
   DrawReading reading = readDrawFiles({name}, standardInput, game, {});
   if (reading.badRows > 0) {
     const BadRow& first = reading.shownBadRows.front();

@@ -73,6 +73,15 @@ TEST_F(ImportCommandTest, ADryRunShowsThePlanAgainstTheHistoryAndChangesNothing)
   EXPECT_EQ(readFile("drawmate-history.csv"), history);
 }
 
+TEST_F(ImportCommandTest, AnEmptyHistoryHoldsNoDraws) {
+  writeGame();
+  writeFile("drawmate-history.csv", "");
+  writeFile("draws.csv", kPublished);
+  const CommandResult result = run({"import", "--dry-run", "draws.csv"});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_THAT(result.out, HasSubstr("New draws: 2, from 2024-06-12 to 2024-06-19\n"));
+}
+
 TEST_F(ImportCommandTest, ABadHistoryLineStopsTheImport) {
   writeGame();
   writeFile("drawmate-history.csv", "date,n1,n2,n3,n4,n5,n6,bonus\n2024-06-12,1,2,3,4,5,50,7\n");
