@@ -34,7 +34,12 @@ void declare(CLI::App& app, std::string& folder, CommandRun& run) {
       ->option_text("DIR");
   app.require_subcommand(0, 1);
   app.footer(kFooter);
+  // A player runs commands; "subcommand" is the library's word.
+  app.get_formatter()->label("SUBCOMMAND", "COMMAND");
+  app.get_formatter()->label("SUBCOMMANDS", "COMMANDS");
   addCommands(app, run);
+  for (CLI::App* command : app.get_subcommands([](CLI::App*) { return true; }))
+    command->group("Commands");
 }
 
 // CLI11 words its own errors; the usage follows them so that the right

@@ -3,6 +3,8 @@
 namespace drawmate {
 
 void addCommands(CLI::App& app, CommandRun& run) {
+  addHistoryCommand(app, run);
+  addUndoCommand(app, run);
   addImportCommand(app, run);
 }
 

@@ -9,6 +9,8 @@ namespace drawmate {
 
 void addCommands(CLI::App& app, CommandRun& run);
 
+void addHistoryCommand(CLI::App& app, CommandRun& run);
+void addUndoCommand(CLI::App& app, CommandRun& run);
 void addImportCommand(CLI::App& app, CommandRun& run);
 
 }  // namespace drawmate

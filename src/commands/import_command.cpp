@@ -1,22 +1,20 @@
-// `drawmate import [--dry-run] [--yes] [--skip-bad] [--from DATE] [--to
-// DATE] FILE...`: brings the past draws a lottery publishes into the
+// drawmate import [--dry-run] [--yes] [--skip-bad] [--from DATE] [--to
+// DATE] FILE...: brings the past draws a lottery publishes into the
 // folder's history and counts. The command loads the folder (the game, which
 // decides what fits, and the draws already recorded), hands them with the
 // options to the importer's run, and wires that run's one change to the
-// files.
-#include <filesystem>
+// files. The lock is not held while the question waits, so that the screen
+// program is never kept waiting for an answer.
+#include <memory>
 
 #include "commands/command.h"
-#include "console/failure.h"
-#include "data/file_names.h"
-#include "data/lottery_data.h"
-#include "import/draw_reading.h"
+#include "commands/command_list.h"
+#include "commands/import_change.h"
+#include "commands/lottery_folder.h"
 #include "import/import_run.h"
 
 namespace drawmate {
 namespace {
-
-constexpr const char* kHistoryName = "drawmate-history.csv";
 
 struct ImportArguments {
   ImportOptions options;
@@ -31,44 +29,6 @@ std::optional<std::chrono::year_month_day> dateOption(const std::string& text, c
   return date;
 }
 
-GameRules loadGame(Program& program) {
-  const std::string name = resolveFileName(kStartupDataFileName);
-  if (!std::filesystem::exists(name))
-    failCommand(std::string("no ") + kStartupDataFileName + " in " +
-                std::filesystem::current_path().string() + "; run drawmate and choose Setup first");
-  try {
-    loadLotteryData(program.data, program.file, name);
-  } catch (const Failure& failure) {
-    failCommand(name + ": " + std::string(failureMessage(failure.code())));
-  }
-  return {ballsInPlay(program.data), program.data.bonusBall == "YES"};
-}
-
-// The draws the history holds, which an import must not add twice. A
-// history line that is not a draw stops the import, since the merged
-// history would carry it on.
-std::vector<Draw> recordedDraws(const GameRules& game, std::istream& standardInput) {
-  const std::string name = resolveFileName(kHistoryName);
-  std::error_code error;
-  if (!std::filesystem::exists(name) ||
-      (std::filesystem::is_regular_file(name) && std::filesystem::file_size(name, error) == 0))
-    return {};
-  DrawReading reading = readDrawFiles({name}, standardInput, game, {});
-  if (reading.badRows > 0) {
-    const BadRow& first = reading.shownBadRows.front();
-    failCommand(first.file + ":" + std::to_string(first.line) + ": " + first.reason);
-  }
-  return std::move(reading.draws);
-}
-
-// The history and the counts change as one under the folder's lock, by the
-// data layer's paired change, which this build does not have yet: until it
-// has, an import shows its plan and writes nothing.
-ImportPlan applyPlan(const ImportPlan&) {
-  failCommand(
-      "this build cannot yet write the history and the counts as one change; nothing was changed");
-}
-
 void runImportCommand(ImportArguments& arguments, CommandRun& run) {
   arguments.options.dates = {dateOption(arguments.from, "--from"),
                              dateOption(arguments.to, "--to")};
@@ -79,13 +39,17 @@ void runImportCommand(ImportArguments& arguments, CommandRun& run) {
           missingConfirmation(arguments.options, run.streams.inputIsTerminal);
       !missing.empty())
     failUsage(missing);
+  const LotteryFiles files = readFolder();
   ImportFolder folder;
-  folder.game = loadGame(run.program);
-  folder.counts = run.program.data.callCounts;
-  folder.history = recordedDraws(folder.game, run.streams.in);
+  folder.game = historyRulesOf(files.data);
+  folder.counts = files.data.callCounts;
+  for (const HistoryEntry& entry : checkedDraws(files)) folder.history.push_back(entry.draw);
   ImportStreams streams{run.streams.in, run.streams.out, run.streams.err,
                         run.streams.inputIsTerminal};
-  run.status = runImport(arguments.options, folder, applyPlan, streams);
+  const auto apply = [&run](const ImportPlan& plan) {
+    return addImportedDraws(plan.newDraws, run.program.console);
+  };
+  run.status = runImport(arguments.options, folder, apply, streams);
 }
 
 }  // namespace

@@ -123,6 +123,10 @@ std::string Console::waitAnswerKey() {
   return nextKey(false);
 }
 
+LocalTime Console::now() {
+  return platform_.now();
+}
+
 float Console::clockSeconds() {
   return secondsSinceMidnight(platform_.now());
 }

@@ -41,5 +41,9 @@ void loadLotteryData(LotteryData& data, TextFile& file, const std::string& fileN
 // Writes the whole file anew, with today's date and time and, when
 // zeroCounts is set, every count as 0.
 void saveLotteryData(const LotteryData& data, TextFile& file, Console& console, bool zeroCounts);
+// The bytes such a save writes, for a change that writes the file together
+// with the history.
+std::string lotteryDataText(const LotteryData& data, const std::string& dateText,
+                            const std::string& timeText, bool zeroCounts);
 
 }  // namespace drawmate

@@ -4,6 +4,8 @@
 #include <set>
 #include <utility>
 
+#include "data/draw_counts.h"
+
 namespace drawmate {
 
 namespace {
@@ -28,7 +30,7 @@ ImportPlan planImport(const std::vector<Draw>& history, const std::vector<Draw>&
       continue;
     }
     plan.newDraws.push_back(draw);
-    for (const int ball : countedBalls(draw)) plan.countsAfter[ball] += 1.0f;
+    raiseCounts(plan.countsAfter, draw);
   }
   plan.history = history;
   plan.history.insert(plan.history.end(), plan.newDraws.begin(), plan.newDraws.end());

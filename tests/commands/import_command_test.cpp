@@ -88,7 +88,8 @@ TEST_F(ImportCommandTest, ABadHistoryLineStopsTheImport) {
   writeFile("draws.csv", kPublished);
   const CommandResult result = run({"import", "--dry-run", "draws.csv"});
   EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(result.err, "drawmate: drawmate-history.csv:2: number 50 is outside 1 to 49\n");
+  EXPECT_EQ(result.err,
+            "drawmate: drawmate-history.csv:2: n6: '50' is not a number from 1 to 49\n");
 }
 
 }  // namespace

@@ -1,14 +1,17 @@
 // The plan of an import: what is new, what the history already holds, the
 // merged history in date order, and the counts after, which must be what
-// entering the same draws on the winning numbers screen leaves.
+// entering the same draws on the winning numbers screen leaves, through
+// the files both write.
 #include "import/import_plan.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 #include <vector>
 
-#include "import/draw_reading.h"
+#include "commands/command_line.h"
+#include "data/lottery_files.h"
 #include "program_harness.h"
 
 namespace drawmate {
@@ -72,29 +75,35 @@ class ImportAgainstEntryTest : public testing::ProgramTest {
 };
 
 // A number taken twice on the screen counts once and a bonus equal to a
-// main number too; the history records such draws as the screen took them,
-// and importing that history must count exactly as the entries did.
+// main number too; the history records such draws as the screen took them.
+// Importing that history into a second folder of the same game must leave
+// the counts the entries left in the first.
 TEST_F(ImportAgainstEntryTest, CountsAsTheConfirmedEntriesOfTheSameDraws) {
   program.data.stateName = "OHIO";
   program.data.ballCount = 49;
   program.data.bonusBall = "YES";
   program.data.callCounts[5] = 2;
-  const BallTable before = program.data.callCounts;
+  std::filesystem::create_directory("imported");
+  testing::writeFile("imported/DRAWMATE.DAT",
+                     lotteryDataText(program.data, "12-23-2026", "10:00:00", false));
   enterOnTheScreen({3, 9, 17, 28, 44, 49, 12});
   enterOnTheScreen({1, 2, 3, 4, 5, 6, 6});
   enterOnTheScreen({5, 5, 8, 8, 21, 21, 30});
   runUntilIdle();
-  ASSERT_EQ(program.data.callCounts[5], 4.0f) << "the three entries were not all confirmed";
+  const LotteryFiles entered = loadLotteryFiles();
+  ASSERT_EQ(entered.data.callCounts[5], 4.0f) << "the three entries were not all confirmed";
 
-  std::istringstream history(
-      "date,n1,n2,n3,n4,n5,n6,bonus\n"
-      "2026-12-16,3,9,17,28,44,49,12\n"
-      "2026-12-23,1,2,3,4,5,6,6\n"
-      "2026-12-23,5,8,21,,,,30\n");
-  DrawReading reading;
-  readDrawFile(history, "drawmate-history.csv", {49, true}, {}, reading);
-  ASSERT_EQ(reading.badRows, 0);
-  EXPECT_EQ(planImport({}, reading.draws, before).countsAfter, program.data.callCounts);
+  std::istringstream in;
+  std::ostringstream out;
+  std::ostringstream err;
+  CommandStreams streams{in, out, err};
+  ASSERT_EQ(runCommandLine({"-C", "imported", "import", "--yes", "../drawmate-history.csv"},
+                           program, streams),
+            0)
+      << err.str();
+  const LotteryFiles imported = loadLotteryFiles();
+  EXPECT_EQ(imported.data.callCounts, entered.data.callCounts);
+  EXPECT_EQ(imported.history, entered.history);
 }
 
 }  // namespace
