@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "command_harness.h"
+#include "commands/import_change.h"
+#include "data/lottery_files.h"
 
 namespace drawmate::testing {
 namespace {
@@ -90,6 +92,28 @@ TEST_F(ImportCommandTest, ABadHistoryLineStopsTheImport) {
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.err,
             "drawmate: drawmate-history.csv:2: n6: '50' is not a number from 1 to 49\n");
+}
+
+// The question may wait while the screen program records a draw; the
+// change then builds on the files as they stand, so the draw is not added
+// twice and its count is raised once.
+TEST_F(ImportCommandTest, TheChangeIsPlannedAgainAgainstTheFilesUnderTheLock) {
+  using namespace std::chrono;
+  writeGame();
+  const Draw recordedMeanwhile{year{2024} / 6 / 12, {1, 2, 3, 4, 5, 6}, 7};
+  const Draw fresh{year{2024} / 6 / 5, {7, 8, 13, 21, 34, 45}, 2};
+  writeFile("drawmate-history.csv", "date,n1,n2,n3,n4,n5,n6,bonus\n2024-06-12,1,2,3,4,5,6,7\n");
+  const ImportPlan written = addImportedDraws({recordedMeanwhile, fresh}, console);
+  EXPECT_EQ(written.newDraws, std::vector<Draw>{fresh});
+  EXPECT_EQ(written.alreadyRecorded, 1);
+  // Rewritten whole, in date order and in the history's own line form.
+  EXPECT_EQ(readFile("drawmate-history.csv"),
+            "date,n1,n2,n3,n4,n5,n6,bonus\r\n"
+            "2024-06-05,7,8,13,21,34,45,2\r\n"
+            "2024-06-12,1,2,3,4,5,6,7\r\n");
+  const LotteryFiles files = loadLotteryFiles();
+  EXPECT_EQ(files.data.callCounts[7], 3);  // 2 before, once for the fresh draw's 7
+  EXPECT_EQ(files.data.callCounts[1], 0);
 }
 
 }  // namespace

@@ -4,11 +4,10 @@
 // appended to) until it is killed; each time the next load must find the
 // counts equal to the base counts plus one per recorded draw for each of its
 // balls, and the history in date order.
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -78,16 +77,14 @@ void importInALoop(unsigned seed, int ready) {
 }
 
 bool inDateOrder(const std::vector<HistoryEntry>& entries) {
-  return std::is_sorted(entries.begin(), entries.end(),
-                        [](const HistoryEntry& a, const HistoryEntry& b) {
-                          return a.draw.date < b.draw.date;
-                        });
+  return std::is_sorted(
+      entries.begin(), entries.end(),
+      [](const HistoryEntry& a, const HistoryEntry& b) { return a.draw.date < b.draw.date; });
 }
 
 TEST(ImportCrashTest, AnImportKilledAtAnyMomentLeavesCountsEqualToBasePlusHistory) {
   testing::ScratchDirectory directory(testing::fastTemporaryFolder());
-  testing::writeFile("drawmate.dat",
-                     lotteryDataText(baseGame(), "12-23-2026", "10:00:00", false));
+  testing::writeFile("drawmate.dat", lotteryDataText(baseGame(), "12-23-2026", "10:00:00", false));
   std::mt19937 random(20261225);
   int journalsFinished = 0;
   for (int round = 0; round < kKills; ++round) {
