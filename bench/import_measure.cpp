@@ -1,9 +1,16 @@
-// The import's measure: 20,000 rows of a daily game over fifty-five years,
+// The import's measures: 20,000 rows of a daily game over fifty-five years,
 // as a lottery publishes them (one column per ball, a bonus, an extra
 // column, newest first), read, checked against the game, merged into a
-// history of the first thousand of them and summarised, in this process.
+// history of the first thousand of them and summarised, in this process;
+// and the same file imported by the real program into a fresh folder, both
+// files written.
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <random>
 #include <sstream>
 #include <stdexcept>
@@ -37,7 +44,52 @@ std::string publishedRows() {
   return text;
 }
 
+void writeText(const std::filesystem::path& path, const std::string& text) {
+  std::ofstream file(path, std::ios::binary);
+  file << text;
+  if (!file) throw std::runtime_error("cannot write " + path.string());
+}
+
+std::string dataFileOf49Balls() {
+  std::string text = " 49 \r\nOHIO\r\nYES\r\n12-31-2024\r\n10:00:00\r\n";
+  for (int ball = 1; ball <= 49; ++ball) text += " 0 \r\n";
+  return text;
+}
+
+int runProgram(const std::vector<std::string>& arguments) {
+  std::vector<char*> argv;
+  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+  const pid_t child = fork();
+  if (child < 0) throw std::runtime_error("cannot start the program");
+  if (child == 0) {
+    freopen("/dev/null", "w", stdout);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 }  // namespace
+
+double importCommandMillisecondsFor20000Rows(const BenchSetup& setup) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                       ("drawmate-bench-import-" + std::to_string(getpid()));
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  writeText(folder / "DRAWMATE.DAT", dataFileOf49Balls());
+  writeText(folder / "draws.csv", publishedRows());
+  const auto start = std::chrono::steady_clock::now();
+  const int status = runProgram({std::filesystem::absolute(setup.drawmate).string(), "-C",
+                                 folder.string(), "import", "--yes", "draws.csv"});
+  const auto elapsed = std::chrono::steady_clock::now() - start;
+  std::filesystem::remove_all(folder);
+  if (status != 0)
+    throw std::runtime_error("drawmate import ended with status " + std::to_string(status));
+  return std::chrono::duration<double, std::milli>(elapsed).count();
+}
 
 double importMillisecondsFor20000Rows() {
   const std::string text = publishedRows();

@@ -21,7 +21,7 @@ bool confirmed(std::size_t count, ImportStreams& streams) {
               << (count == 1 ? " draw" : " draws") << "? [y/N] " << std::flush;
   std::string answer;
   if (!std::getline(streams.in, answer)) return false;
-  return answer == "y" || answer == "Y" || answer == "yes";
+  return answer == "y" || answer == "Y" || answer == "yes" || answer == "Yes" || answer == "YES";
 }
 
 int refuseBadRows(const DrawReading& reading, ImportStreams& streams) {
