@@ -1,8 +1,8 @@
 // make bench: drives the program on a pseudo-terminal of its own, with
 // dialog beside it as the anchor, and prints the table of the measures
 // (median, minimum and maximum over several runs, and the ratio of the
-// medians). A step that does not reach its screen ends the benchmark with
-// an error rather than a figure.
+// medians), then the table of the wheel searches. A step that does not reach
+// its screen ends the benchmark with an error rather than a figure.
 //
 //   drawmate_bench --drawmate build/drawmate [--dialog dialog] [--runs 5]
 #include <algorithm>
@@ -16,6 +16,7 @@
 
 #include "drawmate_steps.h"
 #include "measures.h"
+#include "wheel_rows.h"
 
 namespace drawmate::bench {
 namespace {
@@ -164,6 +165,7 @@ int main(int argc, char** argv) {
   }
   try {
     printTable(drawmate::bench::measureAll(setup, runs), runs);
+    drawmate::bench::printWheelTable(std::cout, runs);
   } catch (const std::exception& failure) {
     std::cerr << "bench: a step failed: " << failure.what() << "\n";
     return 1;

@@ -6,6 +6,7 @@ void addCommands(CLI::App& app, CommandRun& run) {
   addHistoryCommand(app, run);
   addUndoCommand(app, run);
   addImportCommand(app, run);
+  addWheelCommand(app, run);
 }
 
 }  // namespace drawmate
