@@ -1,3 +1,5 @@
+// The change is made under the folder's lock from the files as they stand,
+// and writes nothing when every draw turned out to be recorded already.
 #include "commands/import_change.h"
 
 #include "commands/lottery_folder.h"

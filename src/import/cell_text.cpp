@@ -1,3 +1,6 @@
+// Blanks are spaces, tabs and line ends; a header name is compared in lower
+// case because lotteries write the same column as "Draw Date", "DRAW DATE"
+// and "draw_date".
 #include "import/cell_text.h"
 
 #include <algorithm>

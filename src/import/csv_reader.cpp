@@ -1,3 +1,7 @@
+// The reader takes the input in blocks and physical lines, and a record's
+// fields from its lines in one pass: spans between separators and quotes
+// are copied whole, so a wide line or a huge file costs time in proportion
+// to its size. UTF-8 is checked line by line, so no sequence is split.
 #include "import/csv_reader.h"
 
 #include <algorithm>

@@ -1,3 +1,6 @@
+// A file's layout comes from its first record that is not blank; every row
+// after it is read by that layout, and a row that is not a draw is kept as
+// a reason rather than thrown, so that one reading shows them all.
 #include "import/draw_reading.h"
 
 #include <cerrno>

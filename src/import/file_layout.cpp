@@ -1,3 +1,9 @@
+// The detection works on header names put in one form: the date column is
+// the first whose name holds "date" (or "datum"), the bonus column the
+// first that names a bonus, and the main numbers the longest run of columns
+// numbered 1, 2, 3... under one name ("Ball 1", "NUMBER DRAWN 1", "z1"),
+// or else one column of numbers. Without a header, the first row's cells
+// are read for a date and the numbers after it.
 #include "import/file_layout.h"
 
 #include <map>

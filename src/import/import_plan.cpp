@@ -1,3 +1,5 @@
+// A draw is known by its date and its main numbers; the bonus is left out
+// of the comparison, as the history holds it only when the game has one.
 #include "import/import_plan.h"
 
 #include <algorithm>

@@ -1,3 +1,6 @@
+// The steps of an import in the order the player sees them; every failure
+// before the change leaves the files as they were, since nothing is written
+// until the plan is applied.
 #include "import/import_run.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Counts are written as whole numbers, as the chart shows them, unless the
+// data file holds a fraction (a hand edit), which is then shown as it is.
 #include "import/import_summary.h"
 
 #include <algorithm>

@@ -1,3 +1,6 @@
+// Each format is tried in turn, and a date is taken only when the whole
+// cell is read (an ISO date may carry a time of day after it): strptime
+// alone would accept a prefix.
 #include "import/published_date.h"
 
 #include <locale.h>

@@ -1,3 +1,6 @@
+// A row's reasons are checked in the order a player would fix them: the
+// cells that are no numbers, the count, the range, the repeats, then the
+// bonus.
 #include "import/row_reading.h"
 
 #include <algorithm>
