@@ -139,6 +139,14 @@ std::vector<Row> measureAll(const BenchSetup& setup, int runs) {
   rows.push_back({"processor time in one idle second (ms)",
                   spreadOfField(drawmateStarts, &StartFigures::idleCpuMilliseconds),
                   spreadOfField(dialogStarts, &StartFigures::idleCpuMilliseconds), "0", 0});
+  progress("an import of 20,000 rows");
+  rows.push_back({"import of 20,000 published rows: read, checked, planned (ms)",
+                  spreadOf(repeat(runs, importMillisecondsFor20000Rows)), std::nullopt,
+                  "well under 1,000", 1});
+  rows.push_back(
+      {"drawmate import --yes of those rows into a fresh folder (ms)",
+       spreadOf(repeat(runs, [&] { return importCommandMillisecondsFor20000Rows(setup); })),
+       std::nullopt, "well under 1,000", 1});
   return rows;
 }
 
