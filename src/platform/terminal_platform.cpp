@@ -30,7 +30,8 @@ RawKey rawKeyOf(int result, wint_t value) {
 
 }  // namespace
 
-TerminalPlatform::TerminalPlatform() : extendedKeys_(registerExtendedKeys()) {}
+TerminalPlatform::TerminalPlatform(const TerminalSession& session)
+    : renderer_(session), extendedKeys_(registerExtendedKeys()) {}
 
 void TerminalPlatform::stopIfSignalled() const {
   if (const int signal = signals::endingSignal()) throw ProgramExit{kSignalExitBase + signal};
@@ -38,8 +39,8 @@ void TerminalPlatform::stopIfSignalled() const {
 
 void TerminalPlatform::show(const Screen& screen) {
   shown_ = screen;
-  renderer_.draw(screen);
-  ringPendingBell();
+  renderer_.draw(screen, bellsAsked_);
+  bellsAsked_ = 0;
 }
 
 std::optional<Cursor> TerminalPlatform::cursorShown() const {
@@ -149,12 +150,13 @@ void TerminalPlatform::sleepFor(std::chrono::microseconds duration) {
 // The bell rings with the screen update that follows it, once however many
 // refused keys of a paste asked for it.
 void TerminalPlatform::ringBell() {
-  bellPending_ = true;
+  ++bellsAsked_;
 }
 
+// A wait with no screen update before it rings the bells asked for alone.
 void TerminalPlatform::ringPendingBell() {
-  if (!bellPending_) return;
-  bellPending_ = false;
+  if (bellsAsked_ == 0) return;
+  bellsAsked_ = 0;
   beep();
 }
 

@@ -15,14 +15,14 @@
 #include "console/platform.h"
 #include "platform/cell_renderer.h"
 #include "platform/key_decoder.h"
+#include "platform/terminal_session.h"
 #include "platform/tone_output.h"
 
 namespace drawmate {
 
 class TerminalPlatform : public Platform {
  public:
-  // Needs a TerminalSession.
-  TerminalPlatform();
+  explicit TerminalPlatform(const TerminalSession& session);
 
   void show(const Screen& screen) override;
   std::optional<KeyEvent> takeKey() override;
@@ -50,7 +50,7 @@ class TerminalPlatform : public Platform {
   ExtendedKeyMap extendedKeys_;
   std::deque<KeyEvent> keys_;
   std::optional<Screen> shown_;
-  bool bellPending_ = false;
+  int bellsAsked_ = 0;
   // Drained and closed when the platform goes, on every way out.
   ToneOutput tones_;
 };
