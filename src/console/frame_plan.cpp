@@ -119,9 +119,8 @@ FramePlan FramePlanner::plan(const Screen& next) {
   static_assert(sizeof(Cell) == 4, "cells compare as plain bytes");
   for (int row = 0; row < rows; ++row) {
     const Screen::Row& model = next.row(row + 1);
-    if (plan_.eraseFirst ||
-        std::memcmp(last_.model[static_cast<std::size_t>(row)].data(), model.data(),
-                    sizeof(Screen::Row)) != 0) {
+    if (plan_.eraseFirst || std::memcmp(last_.model[static_cast<std::size_t>(row)].data(),
+                                        model.data(), sizeof(Screen::Row)) != 0) {
       planRow(model, row);
       plan_.rowsPlanned |= std::uint32_t{1} << row;
     }

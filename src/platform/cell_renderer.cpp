@@ -41,12 +41,18 @@ CellRenderer::CellRenderer(const TerminalSession&) {
     restingForeground_ = kBrightWhite;
   }
   pairsFitIn64_ = COLOR_PAIRS <= foregrounds * kDarkColors;
-  for (int foreground = 0; foreground < foregrounds; ++foreground) {
-    for (int background = 0; background < kDarkColors; ++background) {
-      const short pair = pairOf(foreground, background);
-      if (pair != 0) init_pair(pair, terminalColor(foreground), terminalColor(background));
-    }
+}
+
+// Each pair is set up when first used: ncursesw looks through the whole
+// picture of the terminal for cells of a pair that is set up, so setting
+// up all 128 at the start would cost more than drawing the title.
+short CellRenderer::readyPair(int foreground, int background) {
+  const short pair = pairOf(foreground, background);
+  if (pair != 0 && !pairsReady_[static_cast<std::size_t>(pair)]) {
+    init_pair(pair, terminalColor(foreground), terminalColor(background));
+    pairsReady_[static_cast<std::size_t>(pair)] = true;
   }
+  return pair;
 }
 
 short CellRenderer::pairOf(int foreground, int background) const {
@@ -69,10 +75,10 @@ void CellRenderer::putCell(const CellChange& change, bool onPairZero) {
   attr_t attributes = cell.blink ? A_BLINK : A_NORMAL;
   short pair = 0;
   if (mode_ == ColorMode::SixteenColors) {
-    pair = pairOf(cell.foreground, cell.background);
+    pair = readyPair(cell.foreground, cell.background);
   } else if (mode_ == ColorMode::EightColorsWithBold) {
     if (cell.foreground >= kDarkColors) attributes |= A_BOLD;
-    pair = pairOf(cell.foreground % kDarkColors, cell.background);
+    pair = readyPair(cell.foreground % kDarkColors, cell.background);
   }
   if (onPairZero && showsRestingColors(cell)) pair = 0;
   const wchar_t glyph[2] = {static_cast<wchar_t>(cp437Glyph(cell.code)), L'\0'};
@@ -84,7 +90,8 @@ void CellRenderer::putCell(const CellChange& change, bool onPairZero) {
 }
 
 void CellRenderer::drawNotice() {
-  wattr_set(stdscr, A_REVERSE, pairOf(kWhite, kBlack), nullptr);
+  const short pair = mode_ == ColorMode::None ? pairOf(kWhite, kBlack) : readyPair(kWhite, kBlack);
+  wattr_set(stdscr, A_REVERSE, pair, nullptr);
   mvwaddnstr(stdscr, LINES - 1, 0, kEnlargeNotice, COLS);
   wattr_set(stdscr, A_NORMAL, 0, nullptr);
 }

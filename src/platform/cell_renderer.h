@@ -8,6 +8,8 @@
 // its last row.
 #pragma once
 
+#include <array>
+
 #include "console/frame_plan.h"
 #include "console/screen.h"
 #include "platform/terminal_session.h"
@@ -32,6 +34,7 @@ class CellRenderer {
   void hand(const FramePlan& plan);
   void putCell(const CellChange& change, bool onPairZero);
   short pairOf(int foreground, int background) const;
+  short readyPair(int foreground, int background);
   bool showsRestingColors(const Cell& cell) const;
   void drawNotice();
 
@@ -43,6 +46,7 @@ class CellRenderer {
   int restingForeground_ = 7;
   // With 64 pairs only, pair 0 must serve as one of them.
   bool pairsFitIn64_ = false;
+  std::array<bool, 16 * 8 + 1> pairsReady_{};
   ShownPicture shown_;
 };
 
