@@ -6,4 +6,7 @@
 # since dpkg-shlibdeps sees only what the binary links.
 set(DRAWMATE_CUPS_SONAME libcups.so.2)
 set(DRAWMATE_ALSA_SONAME libasound.so.2)
-set(DRAWMATE_RUNTIME_SONAMES ${DRAWMATE_CUPS_SONAME} ${DRAWMATE_ALSA_SONAME})
+# The tones' sine is the program's only use of libm; the sound library
+# needs it too, so it comes with the first tone.
+set(DRAWMATE_MATH_SONAME libm.so.6)
+set(DRAWMATE_RUNTIME_SONAMES ${DRAWMATE_CUPS_SONAME} ${DRAWMATE_ALSA_SONAME} ${DRAWMATE_MATH_SONAME})

@@ -102,7 +102,8 @@ void FramePlanner::planRow(const Screen::Row& model, int row) {
     const Cell cell = quietCell(model[static_cast<std::size_t>(column)], pen_);
     afterChange = everyCell || !(cell == handed[static_cast<std::size_t>(column)]);
     if (afterChange) {
-      plan_.changes.push_back({row, column, cell});
+      plan_.changes.push_back(
+          {static_cast<std::uint8_t>(row), static_cast<std::uint8_t>(column), cell});
       plan_.inRestingColors = plan_.inRestingColors && showsRestingColors(cell);
       pen_ = cell;
     }
@@ -116,17 +117,17 @@ FramePlan FramePlanner::plan(const Screen& next) {
   plan_.showsNotice = !window.holdsScreen() && window.rows > 0;
   plan_.ringsBell = settings_.bellsAsked > 0;
   const int rows = window.holdsScreen() ? kRows : std::min(window.rows - 1, kRows);
+  const int columns = std::min(window.columns, kColumns);
+  if (plan_.eraseFirst && rows > 0 && columns > 0)
+    plan_.changes.reserve(static_cast<std::size_t>(rows * columns));
   static_assert(sizeof(Cell) == 4, "cells compare as plain bytes");
   for (int row = 0; row < rows; ++row) {
     const Screen::Row& model = next.row(row + 1);
-    if (plan_.eraseFirst || std::memcmp(last_.model[static_cast<std::size_t>(row)].data(),
-                                        model.data(), sizeof(Screen::Row)) != 0) {
+    if (plan_.eraseFirst ||
+        std::memcmp(last_.model.row(row + 1).data(), model.data(), sizeof(Screen::Row)) != 0)
       planRow(model, row);
-      plan_.rowsPlanned |= std::uint32_t{1} << row;
-    }
   }
   const Cursor& cursor = next.cursor();
-  const int columns = std::min(window.columns, kColumns);
   plan_.cursorRow = std::clamp(cursor.row - 1, 0, std::max(rows - 1, 0));
   plan_.cursorColumn = std::clamp(cursor.column - 1, 0, std::max(columns - 1, 0));
   return std::move(plan_);
@@ -140,14 +141,11 @@ FramePlan planFrame(const ShownPicture& last, const Screen& next, const FrameSet
 
 void recordFrame(ShownPicture& picture, const FramePlan& plan, const Screen& next,
                  const WindowSize& window) {
-  for (const CellChange& change : plan.changes) {
-    picture.handed[static_cast<std::size_t>(change.row)][static_cast<std::size_t>(change.column)] =
-        change.cell;
-  }
-  for (int row = 0; row < kRows; ++row) {
-    if (plan.rowsPlanned & (std::uint32_t{1} << row))
-      picture.model[static_cast<std::size_t>(row)] = next.row(row + 1);
-  }
+  for (const CellChange& change : plan.changes)
+    picture.handed[change.row][change.column] = change.cell;
+  // Rows the plan did not look at are alike in both, or handed again whole
+  // at the next update.
+  picture.model = next;
   picture.whole = window.holdsScreen();
 }
 

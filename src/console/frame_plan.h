@@ -26,20 +26,21 @@ struct WindowSize {
 };
 
 // What the terminal was last handed: the screen as it was drawn, to find
-// the rows that changed, and the cells as handed (a blank may carry another
-// foreground than the model's).
+// the rows that changed and to draw it again, and the cells as handed (a
+// blank may carry another foreground than the model's).
 struct ShownPicture {
-  std::array<Screen::Row, kRows> model{};
+  Screen model;
   std::array<Screen::Row, kRows> handed{};
   // Only a picture handed over whole, in a window that held all of it, can
   // be brought up to date by its differences.
   bool whole = false;
 };
 
-// One cell to write, counted from 0 as the terminal counts.
+// One cell to write, counted from 0 as the terminal counts; small, since
+// a whole picture is 2,000 of them.
 struct CellChange {
-  int row = 0;
-  int column = 0;
+  std::uint8_t row = 0;
+  std::uint8_t column = 0;
   Cell cell;
 
   bool operator==(const CellChange&) const = default;
@@ -56,8 +57,6 @@ struct FramePlan {
   int cursorRow = 0;
   int cursorColumn = 0;
   bool ringsBell = false;
-  // The rows compared with the model, as bits from row 0 up.
-  std::uint32_t rowsPlanned = 0;
 };
 
 struct FrameSettings {

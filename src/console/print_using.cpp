@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "console/number_text.h"
+#include "console/text.h"
 
 namespace drawmate {
 namespace {
@@ -16,7 +17,7 @@ std::string textField(const std::string& text, std::size_t width) {
 }
 
 std::string digitField(float number, std::size_t width) {
-  std::string digits = formatNumber(std::round(number));
+  std::string digits = formatNumber(static_cast<float>(wholeAwayFromZero(number)));
   if (digits.front() == ' ') digits.erase(0, 1);
   if (digits.size() > width) return "%" + digits;
   return std::string(width - digits.size(), ' ') + digits;

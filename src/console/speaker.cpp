@@ -7,6 +7,7 @@
 
 #include "console/failure.h"
 #include "console/platform.h"
+#include "console/text.h"
 
 namespace drawmate {
 namespace {
@@ -17,8 +18,8 @@ constexpr float kMostTicks = 65535;
 
 std::chrono::microseconds durationOf(float ticks) {
   ticks = std::min(ticks, kMostTicks);
-  return std::chrono::microseconds(
-      std::llround(static_cast<double>(ticks) * 1e6 / kTicksPerSecond));
+  return std::chrono::microseconds(static_cast<std::chrono::microseconds::rep>(
+      wholeAwayFromZero(static_cast<double>(ticks) * 1e6 / kTicksPerSecond)));
 }
 
 }  // namespace

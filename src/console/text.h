@@ -10,6 +10,8 @@ float floorOf(float value);
 // The nearest whole number, a half going to the even neighbour: the rule
 // wherever a number is used as a count, a loop bound or a table index.
 float nearestWhole(float value);
+// The nearest whole number, a half going away from zero (as std::round).
+double wholeAwayFromZero(double value);
 // A whole number as an int, clamped to [low, high]: the safe way to turn a
 // stored value into a loop bound or an index.
 int clampedWhole(float value, int low, int high);

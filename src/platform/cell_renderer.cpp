@@ -113,6 +113,7 @@ void CellRenderer::draw(const Screen& screen, int bellsAsked) {
   const FramePlan plan = planFrame(shown_, screen, settings);
   hand(plan);
   recordFrame(shown_, plan, screen, settings.window);
+  anyDrawn_ = true;
 }
 
 void CellRenderer::redraw(const Screen& screen) {

@@ -27,6 +27,8 @@ class CellRenderer {
   // Hands every cell over again: after a change of the window's size, or
   // whenever the terminal's picture may no longer be what was drawn.
   void redraw(const Screen& screen);
+  // The screen last drawn, or none before the first draw.
+  const Screen* lastDrawn() const { return anyDrawn_ ? &shown_.model : nullptr; }
 
  private:
   enum class ColorMode { None, SixteenColors, EightColorsWithBold };
@@ -48,6 +50,7 @@ class CellRenderer {
   bool pairsFitIn64_ = false;
   std::array<bool, 16 * 8 + 1> pairsReady_{};
   ShownPicture shown_;
+  bool anyDrawn_ = false;
 };
 
 }  // namespace drawmate

@@ -38,20 +38,21 @@ void TerminalPlatform::stopIfSignalled() const {
 }
 
 void TerminalPlatform::show(const Screen& screen) {
-  shown_ = screen;
   renderer_.draw(screen, bellsAsked_);
   bellsAsked_ = 0;
 }
 
 std::optional<Cursor> TerminalPlatform::cursorShown() const {
-  if (!shown_) return std::nullopt;
-  Cursor cursor = shown_->cursor();
+  const Screen* shown = renderer_.lastDrawn();
+  if (shown == nullptr) return std::nullopt;
+  Cursor cursor = shown->cursor();
   cursor.pending = false;
   return cursor;
 }
 
 void TerminalPlatform::repaint() {
-  if (shown_) renderer_.redraw(*shown_);
+  // A copy, since the renderer records what it draws over its own.
+  if (const Screen* shown = renderer_.lastDrawn()) renderer_.redraw(Screen(*shown));
 }
 
 // After a stop others may have drawn on the terminal, so the whole screen is

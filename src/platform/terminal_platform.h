@@ -49,7 +49,6 @@ class TerminalPlatform : public Platform {
   CellRenderer renderer_;
   ExtendedKeyMap extendedKeys_;
   std::deque<KeyEvent> keys_;
-  std::optional<Screen> shown_;
   int bellsAsked_ = 0;
   // Drained and closed when the platform goes, on every way out.
   ToneOutput tones_;

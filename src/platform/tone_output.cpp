@@ -6,13 +6,14 @@
 #include <pthread.h>
 
 #include <algorithm>
-#include <cmath>
 #include <csignal>
 #include <cstdint>
 #include <numbers>
 #include <vector>
 
+#include "console/text.h"
 #include "platform/alsa_library.h"
+#include "platform/math_library.h"
 #include "platform/sound_device.h"
 
 namespace drawmate {
@@ -24,25 +25,30 @@ constexpr double kAmplitude = 0.3 * 32767;
 // to back tones join without a click.
 class Wave {
  public:
-  explicit Wave(int rate) : rate_(rate) {}
+  // Filled only while the device is open, and so libm with it.
+  Wave(int rate, const MathLibrary* math) : rate_(rate), math_(math) {}
 
   void fill(std::vector<std::int16_t>& samples, int frequency) {
-    const double step = 2 * std::numbers::pi * frequency / rate_;
+    constexpr double kTurn = 2 * std::numbers::pi;
+    // Below the device's half rate a step is less than half a turn.
+    const double step = kTurn * frequency / rate_;
     for (std::int16_t& sample : samples) {
-      sample = static_cast<std::int16_t>(std::lround(kAmplitude * std::sin(phase_)));
-      phase_ = std::fmod(phase_ + step, 2 * std::numbers::pi);
+      sample = static_cast<std::int16_t>(wholeAwayFromZero(kAmplitude * math_->sine(phase_)));
+      phase_ += step;
+      if (phase_ >= kTurn) phase_ -= kTurn;
     }
   }
 
  private:
   int rate_;
+  const MathLibrary* math_;
   double phase_ = 0;
 };
 
 // A frequency the device cannot play sounds as nothing, for its duration.
 long framesOf(int frequency, std::chrono::microseconds duration, int rate) {
   if (frequency <= 0 || frequency >= rate / 2) return 0;
-  return std::lround(static_cast<double>(duration.count()) * rate / 1e6);
+  return static_cast<long>(wholeAwayFromZero(static_cast<double>(duration.count()) * rate / 1e6));
 }
 
 // The writer takes none of the signals that the program waits for, so that
@@ -87,9 +93,10 @@ void ToneOutput::finish() {
 
 void ToneOutput::writeTones() {
   SoundDevice device;
-  // libasound is loaded at the first tone, not at start-up.
-  const bool opened = device.open(alsaLibrary());
-  Wave wave(device.rate());
+  // libasound and libm are loaded at the first tone, not at start-up.
+  const MathLibrary* math = mathLibrary();
+  const bool opened = math != nullptr && device.open(alsaLibrary());
+  Wave wave(device.rate(), math);
   std::vector<std::int16_t> chunk;
   int frequency = 0;
   long framesLeft = 0;

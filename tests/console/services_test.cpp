@@ -2,6 +2,9 @@
 // functions.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "console/clock.h"
 #include "console/console.h"
 #include "console/failure.h"
@@ -78,6 +81,39 @@ TEST(WholeNumberTest, NearestWholeGoesToTheEvenNeighbourAndFloorRoundsDown) {
   EXPECT_EQ(clampedWhole(-5, 0, 65), 0);
   EXPECT_EQ(clampedWhole(std::numeric_limits<float>::quiet_NaN(), 0, 65), 0);
   EXPECT_EQ(clampedWhole(31.5f, 0, 65), 32);
+}
+
+// Both roundings are worked out without libm; the standard library's, in
+// the default rounding mode, is the reference, sign of zero included.
+TEST(WholeNumberTest, TheRoundingsAgreeWithTheStandardLibrary) {
+  std::vector<float> values = {0.49999997f,
+                               -0.49999997f,
+                               0.5f,
+                               -0.5f,
+                               1.5f,
+                               -1.5f,
+                               -0.0f,
+                               8388607.5f,
+                               -8388606.5f,
+                               8388608.0f,
+                               16777217.0f,
+                               1e30f,
+                               -1e30f,
+                               std::numeric_limits<float>::infinity(),
+                               std::numeric_limits<float>::denorm_min()};
+  for (float value = -40; value <= 40; value += 0.125f) values.push_back(value);
+  const auto sameFloat = [](float a, float b) {
+    return a == b && std::signbit(a) == std::signbit(b);
+  };
+  for (const float value : values) {
+    SCOPED_TRACE(value);
+    EXPECT_TRUE(sameFloat(nearestWhole(value), std::nearbyint(value)));
+    EXPECT_TRUE(sameFloat(static_cast<float>(wholeAwayFromZero(value)), std::round(value)));
+  }
+  EXPECT_TRUE(std::isnan(nearestWhole(std::numeric_limits<float>::quiet_NaN())));
+  EXPECT_EQ(wholeAwayFromZero(2.5), 3);
+  EXPECT_EQ(wholeAwayFromZero(-2.5), -3);
+  EXPECT_EQ(wholeAwayFromZero(4503599627370497.0), 4503599627370497.0);
 }
 
 TEST(TextTest, TextFunctions) {
