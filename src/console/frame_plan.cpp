@@ -17,7 +17,26 @@ constexpr int kBlack = 0;
 constexpr int kShortGap = 6;
 
 bool isPlainBlank(const Cell& cell) {
-  return !cell.blink && cp437Glyph(cell.code) == U' ';
+  return !cell.blink && cp437ShowsBlank(cell.code);
+}
+
+// The first and one past the last column where two rows differ; both the
+// row's width when they are alike.
+struct Span {
+  int begin;
+  int end;
+};
+
+Span differingSpan(const Screen::Row& before, const Screen::Row& after, int columns) {
+  int begin = 0;
+  while (begin < columns &&
+         before[static_cast<std::size_t>(begin)] == after[static_cast<std::size_t>(begin)])
+    ++begin;
+  int end = columns;
+  while (end > begin &&
+         before[static_cast<std::size_t>(end - 1)] == after[static_cast<std::size_t>(end - 1)])
+    --end;
+  return begin == columns ? Span{columns, columns} : Span{begin, end};
 }
 
 // A blank shows only its background, so one that must be written takes the
@@ -74,6 +93,8 @@ class FramePlanner {
 
  private:
   void planRow(const Screen::Row& model, int row);
+  void planCells(const Screen::Row& model, const Screen::Row& handed, int row, int from, int to,
+                 int tail);
   bool showsRestingColors(const Cell& cell) const {
     return cell.foreground == settings_.restingForeground && cell.background == kBlack &&
            !cell.blink;
@@ -86,13 +107,26 @@ class FramePlanner {
   FramePlan plan_;
 };
 
+// Only the cells from the first change of the model on can differ from what
+// was handed: before it the cells and the pen are as they were. After the
+// last change nothing differs either, unless the row's closing blanks must
+// be written, which are then handed whole.
 void FramePlanner::planRow(const Screen::Row& model, int row) {
   const Screen::Row& handed = last_.handed[static_cast<std::size_t>(row)];
-  const bool everyCell = plan_.eraseFirst;
   const int columns = std::min(settings_.window.columns, kColumns);
-  const int tail = everyCell ? 0 : blankTailToWrite(model, handed, columns);
+  if (plan_.eraseFirst) return planCells(model, handed, row, 0, columns, 0);
+  const int tail = blankTailToWrite(model, handed, columns);
+  const Span changed = differingSpan(last_.model.row(row + 1), model, columns);
+  const int from = std::min(changed.begin, tail);
+  const int to = tail < columns ? columns : changed.end;
+  planCells(model, handed, row, from, to, tail);
+}
+
+void FramePlanner::planCells(const Screen::Row& model, const Screen::Row& handed, int row, int from,
+                             int to, int tail) {
+  const bool everyCell = plan_.eraseFirst;
   bool afterChange = false;
-  for (int column = 0; column < columns;) {
+  for (int column = from; column < to;) {
     const int kept = column >= tail ? column : keptUntil(model, handed, column, tail, afterChange);
     if (kept > column) {
       column = kept;

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "console/cp437.h"
+
 namespace drawmate {
 namespace {
 
@@ -148,6 +150,15 @@ TEST(FramePlanTest, ASmallWindowShowsTheRowsThatFitAboveTheNotice) {
   EXPECT_EQ(whole.cursorColumn, 79);
   recordFrame(shown, whole, screen, {});
   EXPECT_TRUE(planFrame(shown, screen, {{}, kResting, 0}).changes.empty());
+}
+
+// The plan tells blanks by their codes, the glyph table by their glyphs.
+TEST(FramePlanTest, TheBlankCodesAreThoseWhoseGlyphIsTheBlank) {
+  for (int code = 0; code < 256; ++code) {
+    SCOPED_TRACE(code);
+    const auto byte = static_cast<std::uint8_t>(code);
+    EXPECT_EQ(cp437ShowsBlank(byte), cp437Glyph(byte) == U' ');
+  }
 }
 
 TEST(FramePlanTest, BellsAskedForBetweenTwoUpdatesRingOnceWithTheUpdate) {
