@@ -3,6 +3,7 @@
 #include "console/frame_plan.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "console/cp437.h"
@@ -27,15 +28,18 @@ struct Span {
   int end;
 };
 
+// Cells compare as one word each: the defaulted comparison of their four
+// fields costs four.
+bool sameCell(const Cell& a, const Cell& b) {
+  return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+}
+
 Span differingSpan(const Screen::Row& before, const Screen::Row& after, int columns) {
+  const auto at = [](int column) { return static_cast<std::size_t>(column); };
   int begin = 0;
-  while (begin < columns &&
-         before[static_cast<std::size_t>(begin)] == after[static_cast<std::size_t>(begin)])
-    ++begin;
+  while (begin < columns && sameCell(before[at(begin)], after[at(begin)])) ++begin;
   int end = columns;
-  while (end > begin &&
-         before[static_cast<std::size_t>(end - 1)] == after[static_cast<std::size_t>(end - 1)])
-    --end;
+  while (end > begin && sameCell(before[at(end - 1)], after[at(end - 1)])) --end;
   return begin == columns ? Span{columns, columns} : Span{begin, end};
 }
 

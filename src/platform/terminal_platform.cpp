@@ -84,6 +84,7 @@ void TerminalPlatform::readWaitingKeys() {
   wint_t value = 0;
   for (int result; (result = wget_wch(stdscr, &value)) != ERR;)
     raw.push_back(rawKeyOf(result, value));
+  inputDrained_ = raw.empty();
   if (raw.empty()) return;
   const DecodedInput decoded = decodeInput(raw, extendedKeys_);
   keys_.insert(keys_.end(), decoded.keys.begin(), decoded.keys.end());
@@ -104,10 +105,11 @@ void TerminalPlatform::waitForKey() {
   for (;;) {
     stopIfSignalled();
     if (!keys_.empty()) return;
-    readWaitingKeys();
+    if (!inputDrained_) readWaitingKeys();
     if (!keys_.empty()) return;
     pollfd waits[2] = {{STDIN_FILENO, POLLIN, 0}, {signals::wakeDescriptor(), POLLIN, 0}};
     poll(waits, 2, -1);
+    inputDrained_ = false;
     // A terminal that went away would wake every poll at once, for ever.
     if (waits[0].revents & (POLLHUP | POLLERR | POLLNVAL))
       throw ProgramExit{kSignalExitBase + SIGHUP};

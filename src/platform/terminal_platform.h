@@ -50,6 +50,9 @@ class TerminalPlatform : public Platform {
   ExtendedKeyMap extendedKeys_;
   std::deque<KeyEvent> keys_;
   int bellsAsked_ = 0;
+  // The last read found nothing waiting, in ncursesw or the terminal: the
+  // next wait can go straight to poll(), which sees any key come since.
+  bool inputDrained_ = false;
   // Drained and closed when the platform goes, on every way out.
   ToneOutput tones_;
 };
