@@ -1,4 +1,4 @@
-# The Debian package, built by CPack from the install rules: the same four
+# The Debian package, built by CPack from the install rules: the same
 # files under /usr, laid out as Debian wants a game (see
 # packaging/debian_layout.cmake), with the dependencies that dpkg-shlibdeps
 # finds in the binary itself, so they follow whatever libraries it links,

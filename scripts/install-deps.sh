@@ -4,7 +4,7 @@
 # asked for a password. Usage: install-deps.sh build|test|package|bench
 set -euo pipefail
 
-build_packages=(cmake ninja-build g++ make libncurses-dev libcups2-dev libasound2-dev)
+build_packages=(cmake ninja-build g++ make libncurses-dev libcups2-dev libasound2-dev libcli11-dev)
 # CPack finds the binaries with file(1) and their dependencies with
 # dpkg-shlibdeps, which is in dpkg-dev.
 package_packages=(dpkg-dev file)
@@ -13,7 +13,7 @@ package_packages=(dpkg-dev file)
 # with groff and man and check the package with lintian.
 # Every source file must be as clang-format leaves it.
 test_packages=(googletest libgtest-dev tmux cups-daemon cups-client alsa-utils
-  groff-base man-db lintian clang-format "${package_packages[@]}")
+  groff-base man-db lintian bash-completion clang-format "${package_packages[@]}")
 # The benchmark counts instructions with callgrind and measures dialog
 # beside the program.
 bench_packages=(valgrind dialog)

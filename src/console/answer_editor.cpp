@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "console/control_codes.h"
 #include "console/keys.h"
 
 namespace drawmate {
@@ -41,20 +42,20 @@ AnswerCommand extendedCommand(unsigned char code) {
 
 AnswerCommand characterCommand(unsigned char code) {
   switch (code) {
-    case 3:
+    case control::kBreak:
       return AnswerCommand::Break;
-    case 8:
+    case control::kBackspace:
       return AnswerCommand::Backspace;
-    case 9:
+    case control::kTab:
       return AnswerCommand::Tab;
-    case 10:
+    case control::kLineFeed:
       return AnswerCommand::Ignore;
-    case 13:
+    case control::kEnter:
       return AnswerCommand::Enter;
-    case 27:
+    case control::kEscape:
       return AnswerCommand::Erase;
     default:
-      return code < 32 ? AnswerCommand::Refuse : AnswerCommand::Type;
+      return code < control::kFirstPrintable ? AnswerCommand::Refuse : AnswerCommand::Type;
   }
 }
 

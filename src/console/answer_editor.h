@@ -52,7 +52,6 @@ class AnswerEditor {
 
   const std::string& text() const { return text_; }
   std::size_t cursor() const { return cursor_; }
-  bool inserting() const { return inserting_; }
 
  private:
   EditResult typeCharacters(char c, std::size_t count);

@@ -2,19 +2,19 @@
 // the conversion, asked again from the prompt until the answer is good. A
 // bad answer is never a failure: it shows "Redo from start" (after
 // "Overflow" for a number too large) on the rows below the answer.
+#include "console/answer_input.h"
+
 #include <optional>
-#include <string>
 #include <string_view>
 
 #include "console/answer_conversion.h"
 #include "console/answer_editor.h"
 #include "console/answer_view.h"
 #include "console/console.h"
+#include "console/control_codes.h"
 
 namespace drawmate {
 namespace {
-
-constexpr unsigned char kBell = 7;
 
 void writeText(Console& console, std::string_view text) {
   for (unsigned char c : text) console.writeCharacter(c);
@@ -36,7 +36,7 @@ std::string readAnswer(Console& console) {
         view.show(editor.text(), result.changedFrom, editor.cursor());
         break;
       case EditStatus::Refused:
-        console.writeCharacter(kBell);
+        console.writeCharacter(control::kBell);
         break;
       case EditStatus::Finished:
         view.moveCursorTo(editor.text().size());
@@ -60,28 +60,29 @@ void askAgain(Console& console, bool overflow) {
 
 }  // namespace
 
-float Console::inputNumber(const std::string& prompt, bool addQuestionMark, bool keepCursorOnLine) {
+float askForNumber(Console& console, const std::string& prompt, bool addQuestionMark,
+                   bool keepCursorOnLine) {
   for (;;) {
-    showPrompt(*this, prompt, addQuestionMark);
-    const NumberAnswer answer = numberAnswerOf(readAnswer(*this));
+    showPrompt(console, prompt, addQuestionMark);
+    const NumberAnswer answer = numberAnswerOf(readAnswer(console));
     if (answer.status == NumberAnswer::Status::Good) {
-      if (!keepCursorOnLine) endLine();
+      if (!keepCursorOnLine) console.endLine();
       return answer.value;
     }
-    askAgain(*this, answer.status == NumberAnswer::Status::Overflow);
+    askAgain(console, answer.status == NumberAnswer::Status::Overflow);
   }
 }
 
-std::string Console::inputText(const std::string& prompt, bool addQuestionMark,
-                               bool keepCursorOnLine) {
+std::string askForText(Console& console, const std::string& prompt, bool addQuestionMark,
+                       bool keepCursorOnLine) {
   for (;;) {
-    showPrompt(*this, prompt, addQuestionMark);
-    std::optional<std::string> answer = textAnswerOf(readAnswer(*this));
+    showPrompt(console, prompt, addQuestionMark);
+    std::optional<std::string> answer = textAnswerOf(readAnswer(console));
     if (answer) {
-      if (!keepCursorOnLine) endLine();
+      if (!keepCursorOnLine) console.endLine();
       return *answer;
     }
-    askAgain(*this, false);
+    askAgain(console, false);
   }
 }
 

@@ -1,6 +1,8 @@
 // Screen output, keyboard and clock of the Console.
 #include "console/console.h"
 
+#include "console/answer_input.h"
+#include "console/control_codes.h"
 #include "console/failure.h"
 #include "console/number_text.h"
 #include "console/print_using.h"
@@ -8,8 +10,6 @@
 
 namespace drawmate {
 namespace {
-
-constexpr unsigned char kCtrlC = 3;
 
 void checkRange(std::optional<int> value, int high) {
   if (value && (*value < 0 || *value > high)) fail(FailureCode::IllegalFunctionCall);
@@ -48,7 +48,7 @@ void Console::placeCursor(const Cursor& cursor) {
 }
 
 void Console::writeCharacter(unsigned char code) {
-  if (code == 7) {
+  if (code == control::kBell) {
     platform_.ringBell();
   } else {
     screen_.write(code);
@@ -98,7 +98,7 @@ void Console::printUsing(const std::string& layout, const std::string& text, flo
 std::string Console::takeKeyText(bool breakEndsProgram) {
   const std::optional<KeyEvent> event = platform_.takeKey();
   if (!event) return {};
-  if (breakEndsProgram && event->isCharacter && event->code == kCtrlC) exitProgram();
+  if (breakEndsProgram && event->isCharacter && event->code == control::kBreak) exitProgram();
   return keyText(*event);
 }
 
@@ -121,6 +121,10 @@ std::string Console::waitKey() {
 
 std::string Console::waitAnswerKey() {
   return nextKey(false);
+}
+
+LocalTime Console::now() {
+  return platform_.now();
 }
 
 float Console::clockSeconds() {
@@ -179,6 +183,15 @@ void Console::present() {
   if (!changed_) return;
   platform_.show(screen_);
   changed_ = false;
+}
+
+float Console::inputNumber(const std::string& prompt, bool addQuestionMark, bool keepCursorOnLine) {
+  return askForNumber(*this, prompt, addQuestionMark, keepCursorOnLine);
+}
+
+std::string Console::inputText(const std::string& prompt, bool addQuestionMark,
+                               bool keepCursorOnLine) {
+  return askForText(*this, prompt, addQuestionMark, keepCursorOnLine);
 }
 
 }  // namespace drawmate

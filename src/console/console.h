@@ -54,6 +54,8 @@ class Console {
   float inputNumber(const std::string& prompt, bool addQuestionMark, bool keepCursorOnLine);
   std::string inputText(const std::string& prompt, bool addQuestionMark, bool keepCursorOnLine);
 
+  // The wall clock as it stands, for what records the day (the history).
+  LocalTime now();
   float clockSeconds();
   std::string dateText();
   std::string timeText();

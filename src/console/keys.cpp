@@ -73,6 +73,11 @@ int scanCode(Key key, Modifier modifier) {
   return 0;
 }
 
+bool endsAsArrow(const std::string& keyText, Key arrow) {
+  return !keyText.empty() &&
+         static_cast<unsigned char>(keyText.back()) == scanCode(arrow, Modifier::None);
+}
+
 std::string keyText(const KeyEvent& event) {
   if (event.isCharacter) return std::string(1, static_cast<char>(event.code));
   const int code = scanCode(event.key, event.modifier);

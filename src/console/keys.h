@@ -89,4 +89,9 @@ std::string keyText(const KeyEvent& event);
 // The scan code of a reported special key, or 0 when it is not reported.
 int scanCode(Key key, Modifier modifier);
 
+// The screens recognise an arrow by the last character of a key text, the
+// arrow's scan code; so the capital letter of that code (K for Left, M for
+// Right, P for Down, H for Up) acts as the arrow does.
+bool endsAsArrow(const std::string& keyText, Key arrow);
+
 }  // namespace drawmate

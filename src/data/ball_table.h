@@ -28,8 +28,4 @@ class BallTable {
   std::array<float, kMaxBalls + 1> entries_{};
 };
 
-inline void clearTable(BallTable& table) {
-  table.clear();
-}
-
 }  // namespace drawmate

@@ -7,6 +7,7 @@
 #include "data/lottery_data.h"
 
 #include "console/console.h"
+#include "console/number_text.h"
 #include "data/saved_text.h"
 #include "data/text_file.h"
 
@@ -19,21 +20,31 @@ void readFields(LotteryData& data, TextFile& file) {
   data.bonusBall = file.readTextItem();
   data.savedDate = file.readTextItem();
   data.savedTime = file.readTextItem();
-  const int lines = countLines(data);
+  const int lines = ballsInPlay(data);
   for (int ball = 1; ball <= lines; ++ball) data.callCounts[ball] = file.readNumberItem();
 }
 
-void writeFields(const LotteryData& data, TextFile& file, Console& console, bool zeroCounts) {
-  file.writeNumberLine(data.ballCount);
-  file.writeTextLine(savedTextForm(data.stateName));
-  file.writeTextLine(savedTextForm(data.bonusBall));
-  file.writeTextLine(console.dateText());
-  file.writeTextLine(console.timeText());
-  const int lines = countLines(data);
-  for (int ball = 1; ball <= lines; ++ball) {
-    file.writeNumberLine(zeroCounts ? 0.0f : data.callCounts[ball]);
+// The lines of a save, to the file channel or to a text, by one rule.
+template <typename Lines>
+void writeFields(const LotteryData& data, Lines& lines, const std::string& dateText,
+                 const std::string& timeText, bool zeroCounts) {
+  lines.writeNumberLine(data.ballCount);
+  lines.writeTextLine(savedTextForm(data.stateName));
+  lines.writeTextLine(savedTextForm(data.bonusBall));
+  lines.writeTextLine(dateText);
+  lines.writeTextLine(timeText);
+  const int count = ballsInPlay(data);
+  for (int ball = 1; ball <= count; ++ball) {
+    lines.writeNumberLine(zeroCounts ? 0.0f : data.callCounts[ball]);
   }
 }
+
+// The channel's line forms, gathered in memory.
+struct TextLines {
+  void writeNumberLine(float value) { text += numberItem(value) + "\r\n"; }
+  void writeTextLine(const std::string& line) { text += line + "\r\n"; }
+  std::string text;
+};
 
 }  // namespace
 
@@ -51,12 +62,21 @@ void loadLotteryData(LotteryData& data, TextFile& file, const std::string& fileN
 void saveLotteryData(const LotteryData& data, TextFile& file, Console& console, bool zeroCounts) {
   file.openOutput(kDataFileName);
   try {
-    writeFields(data, file, console, zeroCounts);
+    const std::string dateText = console.dateText();
+    const std::string timeText = console.timeText();
+    writeFields(data, file, dateText, timeText, zeroCounts);
   } catch (...) {
     file.discardOutput();
     throw;
   }
   file.closeFile();
+}
+
+std::string lotteryDataText(const LotteryData& data, const std::string& dateText,
+                            const std::string& timeText, bool zeroCounts) {
+  TextLines lines;
+  writeFields(data, lines, dateText, timeText, zeroCounts);
+  return lines.text;
 }
 
 }  // namespace drawmate

@@ -28,10 +28,10 @@ struct LotteryData {
   BallTable callCounts;
 };
 
-// The number of count lines in the file and the bound of every per-ball
-// loop: ballCount to the nearest whole number, a half to the even
-// neighbour, never beyond the 65 balls a table holds.
-inline int countLines(const LotteryData& data) {
+// The balls of the game: the bound of every per-ball loop and the number of
+// count lines in the file. ballCount to the nearest whole number, a half to
+// the even neighbour, never beyond the 65 balls a table holds.
+inline int ballsInPlay(const LotteryData& data) {
   return clampedWhole(data.ballCount, 0, kMaxBalls);
 }
 
@@ -41,5 +41,9 @@ void loadLotteryData(LotteryData& data, TextFile& file, const std::string& fileN
 // Writes the whole file anew, with today's date and time and, when
 // zeroCounts is set, every count as 0.
 void saveLotteryData(const LotteryData& data, TextFile& file, Console& console, bool zeroCounts);
+// The bytes such a save writes, for a change that writes the file together
+// with the history.
+std::string lotteryDataText(const LotteryData& data, const std::string& dateText,
+                            const std::string& timeText, bool zeroCounts);
 
 }  // namespace drawmate

@@ -43,7 +43,6 @@ class TextFile {
   // Closes a file open for writing without replacing it; anything else as
   // closeFile.
   void discardOutput();
-  bool isOpen() const { return mode_ != Mode::Closed; }
 
  private:
   enum class Mode { Closed, Input, Output };

@@ -12,11 +12,12 @@
 #include <memory>
 #include <string>
 
+#include "console/control_codes.h"
 #include "data/byte_source.h"
 
 namespace drawmate {
 
-inline constexpr char kEndOfFileMark = 26;
+inline constexpr char kEndOfFileMark = static_cast<char>(control::kEndOfFile);
 
 class TextReader {
  public:

@@ -9,8 +9,8 @@
 // and its capital letter (K, M, P, H) act alike.
 #include "panels/number_selector.h"
 
+#include "console/keys.h"
 #include "console/palette.h"
-#include "console/text.h"
 
 namespace drawmate {
 namespace {
@@ -123,14 +123,14 @@ SelectorOutcome NumberSelector::run(const SelectorPanel& panel, const OnEnter& o
   showValue();
   std::string key;
   for (;;) {
-    const std::string last = lastChar(key);
-    if (last == "K") stepLeft(panel.topValue);
-    if (last == "M") stepRight(panel.topValue);
-    if (last == "P" && onEnter(value_) == EnterAnswer::Finish) return SelectorOutcome::Finished;
+    if (endsAsArrow(key, Key::Left)) stepLeft(panel.topValue);
+    if (endsAsArrow(key, Key::Right)) stepRight(panel.topValue);
+    if (endsAsArrow(key, Key::Down) && onEnter(value_) == EnterAnswer::Finish)
+      return SelectorOutcome::Finished;
     // Nothing acts on an empty key text, so waiting for the next key is the
     // same as polling until one comes, without spinning the processor.
     key = console_.waitKey();
-    if (lastChar(key) == "H") return SelectorOutcome::Cancelled;
+    if (endsAsArrow(key, Key::Up)) return SelectorOutcome::Cancelled;
   }
 }
 

@@ -38,7 +38,6 @@ class NumberSelector {
   SelectorOutcome run(const SelectorPanel& panel, const OnEnter& onEnter);
 
   float selectorValue() const { return value_; }
-  int slotColumn() const { return slotColumn_; }
   // Places the cursor in the next slot of the strip (row 6) and moves on
   // by one slot. A slot beyond the screen's last column gets no cursor, but
   // is counted all the same.

@@ -4,16 +4,17 @@
 #include <array>
 #include <optional>
 
+#include "console/control_codes.h"
 #include "console/cp437.h"
 #include "platform/ncurses_api.h"
 
 namespace drawmate {
 namespace {
 
-constexpr std::uint32_t kEsc = 27;
-constexpr std::uint32_t kDel = 127;
-constexpr std::uint8_t kBackspace = 8;
-constexpr std::uint8_t kEnter = 13;
+constexpr std::uint32_t kEsc = control::kEscape;
+constexpr std::uint32_t kDel = control::kDelete;
+constexpr std::uint8_t kBackspace = control::kBackspace;
+constexpr std::uint8_t kEnter = control::kEnter;
 
 struct KeyCodeEntry {
   int code;

@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <csignal>
-#include <ctime>
 #include <vector>
 
 #include "console/failure.h"
@@ -17,6 +16,7 @@
 #include "platform/ncurses_api.h"
 #include "platform/print_service.h"
 #include "platform/signals.h"
+#include "platform/wall_clock.h"
 
 namespace drawmate {
 namespace {
@@ -117,8 +117,7 @@ void TerminalPlatform::waitForKey() {
 }
 
 std::chrono::microseconds TerminalPlatform::monotonicNow() {
-  return std::chrono::duration_cast<std::chrono::microseconds>(
-      std::chrono::steady_clock::now().time_since_epoch());
+  return monotonicClock();
 }
 
 void TerminalPlatform::print(const std::string& bytes) {
@@ -164,17 +163,7 @@ void TerminalPlatform::ringPendingBell() {
 }
 
 LocalTime TerminalPlatform::now() {
-  timespec clock{};
-  clock_gettime(CLOCK_REALTIME, &clock);
-  tm local{};
-  localtime_r(&clock.tv_sec, &local);
-  return LocalTime{local.tm_year + 1900,
-                   local.tm_mon + 1,
-                   local.tm_mday,
-                   local.tm_hour,
-                   local.tm_min,
-                   local.tm_sec,
-                   static_cast<int>(clock.tv_nsec / 10'000'000)};
+  return localNow();
 }
 
 }  // namespace drawmate

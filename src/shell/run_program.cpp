@@ -1,10 +1,13 @@
 // The spine of the program. A failure abandons whatever screen was running;
 // the policy below deals with it and the run goes on at the title screen,
-// with the lottery data as it stood.
+// with the lottery data as it stood. Before the first load, a change of the
+// data file and the history that a killed process left unfinished is
+// finished.
 #include "shell/run_program.h"
 
 #include "console/failure.h"
 #include "console/program_exit.h"
+#include "data/lottery_files.h"
 #include "shell/failure_policy.h"
 #include "shell/main_menu.h"
 #include "shell/title_screen.h"
@@ -14,6 +17,7 @@ namespace {
 
 void loadAtStartUp(Program& program) {
   try {
+    finishPendingChange();
     loadLotteryData(program.data, program.file, kStartupDataFileName);
   } catch (const Failure& failure) {
     handleFailure(program, failure);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "console/palette.h"
+#include "console/version.h"
 
 namespace drawmate {
 namespace {
@@ -27,7 +28,7 @@ void titleScreen(Program& program) {
   console.setColor(kLightRed, kBlack, kCyan);
   console.clearScreen();
   line(console, 1, 32, kLightRed, "DRAWMATE LOTTERY");
-  line(console, 3, 38, kLightRed, "V1.20");
+  line(console, 3, 38, kLightRed, "V" + std::string(kVersion));
   line(console, 6, 1, kGreen, std::string(80, glyph::kDoubleRule));
   line(console, 8, 10, kLightBlue, "Welcome to Drawmate Lottery!  This is a Lottery Program with");
   line(console, 9, 10, kLightBlue, "with a different twist.  There is a built in help file on all");

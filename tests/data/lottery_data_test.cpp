@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "closed_channel.h"
 #include "console/console.h"
 #include "console/failure.h"
 #include "data/text_file.h"
@@ -16,6 +17,7 @@
 namespace drawmate {
 namespace {
 
+using testing::isClosed;
 using testing::readFile;
 using testing::writeFile;
 
@@ -36,7 +38,7 @@ class LotteryDataTest : public ::testing::Test {
   }
   std::string save(const LotteryData& saved, bool zeroCounts = false) {
     saveLotteryData(saved, file, console, zeroCounts);
-    EXPECT_FALSE(file.isOpen());
+    EXPECT_TRUE(isClosed(file));
     return readFile("drawmate.dat");
   }
   // Loads the file, expecting the given failure (or none).
@@ -48,7 +50,7 @@ class LotteryDataTest : public ::testing::Test {
     } catch (const Failure& caught) {
       EXPECT_EQ(std::optional(caught.code()), failure);
     }
-    EXPECT_FALSE(file.isOpen());
+    EXPECT_TRUE(isClosed(file));
   }
 
   testing::ScratchDirectory directory;
@@ -143,7 +145,7 @@ TEST_F(LotteryDataTest, AHundredMebibyteFileLoadsItsFirstLines) {
   loadLotteryData(data, file, kStartupDataFileName);
   EXPECT_EQ(data.ballCount, 49);
   EXPECT_EQ(data.callCounts, saved.callCounts);
-  EXPECT_FALSE(file.isOpen());
+  EXPECT_TRUE(isClosed(file));
 }
 
 TEST_F(LotteryDataTest, CountLinesBeyondTheBallCountAreNeverRead) {
@@ -170,7 +172,7 @@ TEST_F(LotteryDataTest, AbsurdBallCountsReadAtMostSixtyFiveCounts) {
     load(std::string(c.ballCount) + "\r\nOHIO\r\nNO\r\nd\r\nt\r\n" + counts);
     EXPECT_EQ(data.ballCount, c.read);
     EXPECT_EQ(data.callCounts[65], c.lastCount);
-    EXPECT_LE(countLines(data), 65);
+    EXPECT_LE(ballsInPlay(data), 65);
   }
 }
 

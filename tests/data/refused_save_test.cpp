@@ -15,6 +15,7 @@
 
 #include "child_process.h"
 #include "console/failure.h"
+#include "data/folder_lock.h"
 #include "data/lottery_data.h"
 #include "program_harness.h"
 
@@ -33,10 +34,13 @@ constexpr const char* kOldFile =
 constexpr int kNotAtTheTitle = 100;
 
 // Everything in the folder as one text: each entry's name, type and mode,
-// owner, and a file's bytes, a link's target or a device's number.
+// owner, and a file's bytes, a link's target or a device's number. The
+// empty lock file that every save takes first is no change of the folder.
 std::string folderContents() {
   std::vector<fs::path> paths;
-  for (const auto& entry : fs::recursive_directory_iterator(".")) paths.push_back(entry.path());
+  for (const auto& entry : fs::recursive_directory_iterator(".")) {
+    if (entry.path() != fs::path(".") / kLockFileName) paths.push_back(entry.path());
+  }
   std::sort(paths.begin(), paths.end());
   std::ostringstream out;
   for (const fs::path& path : paths) {

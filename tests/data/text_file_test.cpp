@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "child_process.h"
+#include "closed_channel.h"
 #include "console/failure.h"
 #include "data/file_errors.h"
 #include "scratch_directory.h"
@@ -19,6 +20,7 @@
 namespace drawmate {
 namespace {
 
+using testing::isClosed;
 using testing::readFile;
 using testing::writeFile;
 namespace fs = std::filesystem;
@@ -47,7 +49,7 @@ class TextFileTest : public ::testing::Test {
 };
 
 TEST_F(TextFileTest, EachModeRefusesTheOperationsOfTheOthers) {
-  EXPECT_FALSE(file.isOpen());
+  EXPECT_TRUE(isClosed(file));
   file.closeFile();  // closing a closed channel does nothing
   EXPECT_EQ(failureOf([&] { file.readLine(); }), FailureCode::BadFileNameOrNumber);
   EXPECT_EQ(failureOf([&] { file.atEndOfFile(); }), FailureCode::BadFileNameOrNumber);
@@ -63,7 +65,7 @@ TEST_F(TextFileTest, EachModeRefusesTheOperationsOfTheOthers) {
   EXPECT_EQ(failureOf([&] { file.writeNumberLine(1); }), FailureCode::BadFileMode);
   EXPECT_EQ(failureOf([&] { file.readTextItem(); }), FailureCode::InputPastEndOfFile);
   file.closeFile();
-  EXPECT_FALSE(file.isOpen());
+  EXPECT_TRUE(isClosed(file));
 }
 
 TEST_F(TextFileTest, LinesAreWrittenWithCarriageReturnAndLineFeed) {
@@ -80,7 +82,7 @@ TEST_F(TextFileTest, AFailedOpenLeavesTheChannelClosed) {
   writeFile("present.txt", "x\r\n");
   file.openInput("present.txt");
   EXPECT_EQ(failureOf([&] { file.openInput("absent.txt"); }), FailureCode::FileNotFound);
-  EXPECT_FALSE(file.isOpen());
+  EXPECT_TRUE(isClosed(file));
   EXPECT_EQ(failureOf([&] { file.readLine(); }), FailureCode::BadFileNameOrNumber);
 }
 
@@ -99,7 +101,7 @@ TEST_F(TextFileTest, OpenFailuresCarryTheCodeOfTheError) {
       {[&] { file.openInput("folder"); }, FailureCode::PathFileAccessError},
   };
   for (const auto& c : cases) EXPECT_EQ(failureOf(c.open), c.code);
-  EXPECT_FALSE(file.isOpen());
+  EXPECT_TRUE(isClosed(file));
 }
 
 TEST_F(TextFileTest, ProtectedFilesAndFoldersAreRefused) {
@@ -230,7 +232,7 @@ TEST_F(TextFileTest, DiscardedOutputLeavesTheOldFileAndNoTemporaryFile) {
   file.openOutput("data.txt");
   file.writeTextLine("new");
   file.discardOutput();
-  EXPECT_FALSE(file.isOpen());
+  EXPECT_TRUE(isClosed(file));
   {
     TextFile abandoned;  // destroyed while open for writing
     abandoned.openOutput("data.txt");

@@ -52,11 +52,12 @@ class Installed {
   testing::ScratchDirectory scratch_;
 };
 
-TEST(InstallTest, PutsInExactlyTheFourFilesAndUninstallTakesThemAway) {
+TEST(InstallTest, PutsInExactlyItsFilesAndUninstallTakesThemAway) {
   const Installed installed;
   EXPECT_EQ(installed.files(),
             (std::set<std::string>{"usr/local/bin/drawmate", "usr/local/share/drawmate/help.ins",
                                    "usr/local/share/man/man6/drawmate.6",
+                                   "usr/local/share/bash-completion/completions/drawmate",
                                    "usr/local/share/doc/drawmate/README.md"}));
   EXPECT_EQ(fs::status(installed.prefix() / "bin/drawmate").permissions() & fs::perms::owner_exec,
             fs::perms::owner_exec);

@@ -98,8 +98,10 @@ void TmuxTerminal::writeScript(const TerminalRun& run) {
              << "\n";
     }
   }
+  std::string arguments;
+  for (const std::string& argument : run.arguments) arguments += " " + quoted(argument);
   script << "TERM=" << quoted(run.terminalType) << " " << launcher << quoted(programPath_)
-         << " 2> stderr\n"
+         << arguments << " 2> stderr\n"
          << "echo $? > status.part\n"
          << "stty -g > modes-after\n"
          << "mv status.part status\n"

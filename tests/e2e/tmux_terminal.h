@@ -34,6 +34,8 @@ struct TerminalRun {
   // A command that runs the program, put before it ("prlimit", "--fsize=100",
   // "--"); it must end by executing the program.
   std::vector<std::string> launcher = {};
+  // The program's arguments.
+  std::vector<std::string> arguments = {};
 };
 
 class TmuxTerminal {

@@ -43,6 +43,7 @@ description=$(field Description)
 files=$(dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ { print $6 }' | sort)
 expected=$(sort <<'LIST'
 ./usr/games/drawmate
+./usr/share/bash-completion/completions/drawmate
 ./usr/share/doc/drawmate/README.md
 ./usr/share/doc/drawmate/changelog.gz
 ./usr/share/doc/drawmate/copyright
@@ -57,8 +58,8 @@ dpkg-deb --extract "$deb" "$unpacked"
 program=$unpacked/usr/games/drawmate
 # The program finds its help file from its own folder.
 [ -f "$unpacked/usr/games/../share/drawmate/help.ins" ] || fail "no help file at ../share/drawmate"
-gunzip -c "$unpacked/usr/share/man/man6/drawmate.6.gz" | cmp -s - "$source_dir/doc/drawmate.6" ||
-  fail "the packaged manual page differs from doc/drawmate.6"
+gunzip -c "$unpacked/usr/share/man/man6/drawmate.6.gz" | cmp -s - "$build_dir/doc/drawmate.6" ||
+  fail "the packaged manual page differs from the build's doc/drawmate.6"
 
 # The package that owns a library, whichever of /lib and /usr/lib dpkg
 # has it under.

@@ -139,21 +139,16 @@ TEST(NumberSelectorTest, SlotsStepByFiveAndOneBeyondTheScreenGetsNoCursor) {
   for (int press = 0; press < 14; ++press) platform.press(kDown);
   Console console(platform);
   NumberSelector selector(console);
-  std::vector<int> columns;
   std::vector<Cursor> cursors;
   int presses = 0;
   selector.run(SelectorPanel{"", "", 21, "", 49, false}, [&](float) {
-    columns.push_back(selector.slotColumn());
     selector.nextSlot();
     cursors.push_back(console.screen().cursor());
     return ++presses == 14 ? EnterAnswer::Finish : EnterAnswer::Stay;
   });
-  EXPECT_EQ(columns.front(), 17);
-  EXPECT_EQ(columns.at(5), 42);
-  EXPECT_EQ(columns.at(12), 77);
-  EXPECT_EQ(columns.back(), 82);
-  EXPECT_EQ(selector.slotColumn(), 87);
+  EXPECT_EQ(cursors.front(), (Cursor{6, 17, false}));
   EXPECT_EQ(cursors.at(1), (Cursor{6, 22, false}));
+  EXPECT_EQ(cursors.at(5), (Cursor{6, 42, false}));
   EXPECT_EQ(cursors.at(12), (Cursor{6, 77, false}));
   EXPECT_EQ(cursors.back(), cursors.at(12));
 }

@@ -1,11 +1,16 @@
 // Start-up, the title screen, the main menu and the failure policy.
+#include <filesystem>
+
+#include "closed_channel.h"
 #include "console/text.h"
+#include "data/paired_change.h"
 #include "program_harness.h"
 #include "shell/failure_policy.h"
 
 namespace drawmate {
 namespace {
 
+using testing::isClosed;
 using testing::ProgramTest;
 
 class ShellTest : public ProgramTest {};
@@ -41,6 +46,21 @@ TEST_F(ShellTest, TheStartUpLoadFindsTheFileWhateverTheCaseOfItsName) {
   EXPECT_EQ(program.data.ballCount, 42);
   EXPECT_EQ(program.data.callCounts[42], 42);
   EXPECT_EQ(program.data.savedTime, "10:00:00");
+}
+
+// A change of the data file and the history that a kill cut off between
+// the two files is finished before the first load reads the data file.
+TEST_F(ShellTest, TheStartUpFinishesAChangeThatAKillCutOff) {
+  const std::string data = " 25 \r\nohio\r\nNO\r\n01-02-2024\r\n10:00:00\r\n 7 \r\n";
+  const std::string history = "date,n1,n2,n3,n4,n5,n6,bonus\r\n2026-12-23,1,,,,,,\r\n";
+  testing::writeFile("DRAWMATE.DAT", " 25 \r\nohio\r\nNO\r\n01-02-2024\r\n10:00:00\r\n 6 \r\n");
+  testing::writeFile(kJournalFileName,
+                     journalText({"DRAWMATE.DAT", data, "drawmate-history.csv", history}));
+  platform.type(" ");
+  runUntilIdle();
+  EXPECT_EQ(program.data.callCounts[1], 7);
+  EXPECT_EQ(testing::readFile("drawmate-history.csv"), history);
+  EXPECT_FALSE(std::filesystem::exists(kJournalFileName));
 }
 
 TEST_F(ShellTest, TheStatusLineUpperCasesTheNameAndKeepsTheStoredCase) {
@@ -117,7 +137,7 @@ TEST_F(ShellTest, AFailureWhileAFileIsOpenForWritingLeavesTheOldFileWhole) {
   program.file.openOutput("drawmate.dat");
   program.file.writeTextLine("half of a new file");
   handleFailure(program, Failure(FailureCode::DeviceIoError));
-  EXPECT_FALSE(program.file.isOpen());
+  EXPECT_TRUE(isClosed(program.file));
   EXPECT_EQ(testing::readFile("drawmate.dat"), "old\r\n");
 }
 

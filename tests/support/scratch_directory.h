@@ -11,6 +11,8 @@ namespace drawmate::testing {
 class ScratchDirectory {
  public:
   ScratchDirectory();
+  // Under another folder than the system's temporary one.
+  explicit ScratchDirectory(const std::filesystem::path& parent);
   ~ScratchDirectory();
   ScratchDirectory(const ScratchDirectory&) = delete;
   ScratchDirectory& operator=(const ScratchDirectory&) = delete;
@@ -21,6 +23,11 @@ class ScratchDirectory {
   std::filesystem::path previous_;
   std::filesystem::path path_;
 };
+
+// A folder in memory (a tmpfs) where the machine has one, else the system's
+// temporary folder: for tests that make hundreds of changes, whose syncs
+// cost nothing there.
+std::filesystem::path fastTemporaryFolder();
 
 void writeFile(const std::filesystem::path& path, const std::string& bytes);
 std::string readFile(const std::filesystem::path& path);

@@ -40,7 +40,7 @@ class Check {
   TicketResult compare() const {
     TicketResult result;
     result.bonusNumber = program_.bonusNumber;
-    for (int ball = 1; ball <= countLines(program_.data); ++ball) {
+    for (int ball = 1; ball <= ballsInPlay(program_.data); ++ball) {
       if (!holds(ticketNumbers_, ball)) continue;
       const bool isBonus = static_cast<float>(ball) == program_.bonusNumber;
       if (!isBonus && holds(program_.winningNumbers, ball)) {
@@ -84,7 +84,7 @@ void ticketCheck(Program& program) {
   if (!check.takeTicket()) return;
   const TicketResult result = check.compare();
   if (result.matchCount >= kFewestMatchesToWin) {
-    showWinScreen(program.console, result, countLines(program.data));
+    showWinScreen(program.console, result, ballsInPlay(program.data));
   }
 }
 

@@ -36,14 +36,14 @@ void drawBox(Console& console, int announcedCount) {
   console.printText("CONGRADULATIONS!!");
 }
 
-void drawMatches(Console& console, const TicketResult& result, int countLines, bool withBonus) {
+void drawMatches(Console& console, const TicketResult& result, int balls, bool withBonus) {
   console.setColor(color::kWhite);
   console.locate(9, 25);
   const std::string mark(2, glyph::kUpperHalf);
   console.printText(mark + "  " + mark + "  " + mark + "  " + mark + "  " + mark + "  " + mark +
                     "     " + mark);
   console.locate(8, 24);
-  for (int ball = 1; ball <= countLines; ++ball) {
+  for (int ball = 1; ball <= balls; ++ball) {
     if (result.matchedNumbers[ball] == 0) continue;
     if (ball < 10) console.printText(" ");
     console.printNumber(static_cast<float>(ball));
@@ -69,12 +69,12 @@ void playWinTune(Console& console) {
 
 }  // namespace
 
-void showWinScreen(Console& console, const TicketResult& result, int countLines) {
+void showWinScreen(Console& console, const TicketResult& result, int balls) {
   int announced = result.matchCount;
   if (announced == 5 && result.bonusHits != 0) announced = kAnnouncedWithBonus;
   console.clearScreen();
   drawBox(console, announced);
-  drawMatches(console, result, countLines, result.bonusHits > 0 && announced > 4);
+  drawMatches(console, result, balls, result.bonusHits > 0 && announced > 4);
   playWinTune(console);
 }
 

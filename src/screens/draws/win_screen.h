@@ -16,6 +16,6 @@ struct TicketResult {
   float bonusNumber = 0;
 };
 
-void showWinScreen(Console& console, const TicketResult& result, int countLines);
+void showWinScreen(Console& console, const TicketResult& result, int balls);
 
 }  // namespace drawmate

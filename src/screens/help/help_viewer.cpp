@@ -9,14 +9,15 @@
 // there does the missing file fail as it always has.
 #include "help/help_viewer.h"
 
+#include "console/control_codes.h"
 #include "console/failure.h"
+#include "console/palette.h"
 #include "console/text.h"
 
 namespace drawmate {
 namespace {
 
 constexpr int kLinesPerPage = 21;
-constexpr const char* kEsc = "\x1b";
 // Where an install puts the help file, seen from the executable's folder.
 constexpr const char* kInstalledHelpFolder = "/../share/drawmate/";
 
@@ -46,7 +47,7 @@ void openHelpFile(Program& program) {
 
 void printParts(Console& console, std::initializer_list<std::pair<int, const char*>> parts) {
   for (const auto& [color, text] : parts) {
-    console.setColor(color, 0);
+    console.setColor(color, color::kBlack);
     console.printText(text);
   }
   console.endLine();
@@ -54,17 +55,21 @@ void printParts(Console& console, std::initializer_list<std::pair<int, const cha
 
 void pagePrompt(Program& program) {
   Console& console = program.console;
-  console.setColor(15, 0);
+  console.setColor(color::kBrightWhite, color::kBlack);
   console.printText("");
   console.endLine();
-  printParts(console,
-             {{15, "Hit ["}, {14, "ANY KEY"}, {15, "] or ["}, {14, "ESC"}, {15, "] to abort!"}});
-  console.setColor(7, 0);
+  printParts(console, {{color::kBrightWhite, "Hit ["},
+                       {color::kYellow, "ANY KEY"},
+                       {color::kBrightWhite, "] or ["},
+                       {color::kYellow, "ESC"},
+                       {color::kBrightWhite, "] to abort!"}});
+  console.setColor(color::kWhite, color::kBlack);
   program.helpKey = console.waitKey();
 }
 
 bool listingGoesOn(Program& program) {
-  return !program.file.atEndOfFile() && lastChar(program.helpKey) != kEsc;
+  return !program.file.atEndOfFile() &&
+         lastChar(program.helpKey) != std::string(1, static_cast<char>(control::kEscape));
 }
 
 }  // namespace
@@ -73,7 +78,7 @@ void helpViewer(Program& program) {
   Console& console = program.console;
   console.clearScreen();
   int linesOnPage = 0;
-  console.setColor(7, 0);
+  console.setColor(color::kWhite, color::kBlack);
   openHelpFile(program);
   while (listingGoesOn(program)) {
     ++linesOnPage;
@@ -85,7 +90,7 @@ void helpViewer(Program& program) {
     }
   }
   program.file.closeFile();
-  printParts(console, {{15, "                     Hit [ANY KEY] to continue..."}});
+  printParts(console, {{color::kBrightWhite, "                     Hit [ANY KEY] to continue..."}});
   program.helpKey = console.waitKey();
 }
 

@@ -6,6 +6,8 @@
 #include <array>
 #include <string>
 
+#include "console/palette.h"
+
 namespace drawmate {
 namespace {
 
@@ -18,20 +20,20 @@ struct ChartColumn {
 constexpr std::array<ChartColumn, 4> kColumns{{{2, 10}, {24, 32}, {46, 54}, {67, 75}}};
 
 void drawHeading(Console& console) {
-  console.setColor(14);
+  console.setColor(color::kYellow);
   console.tabTo(35);
   console.printText("ANALYZED CHART");
   console.endLine();
-  console.setColor(9);
+  console.setColor(color::kLightBlue);
   console.printText(std::string(80, '\''));
-  console.setColor(15);
+  console.setColor(color::kBrightWhite);
   console.printText(" BALL   CALLED");
   for (int column : {24, 46, 67}) {
     console.tabTo(column);
     console.printText("BALL   CALLED");
   }
   console.endLine();
-  console.setColor(9);
+  console.setColor(color::kLightBlue);
   console.printText(std::string(80, '~'));
 }
 
@@ -41,10 +43,10 @@ void drawGridRow(Program& program, int row, int firstBall) {
   for (int position = 0; position < 4; ++position) {
     const int ball = firstBall + position;
     if (static_cast<float>(ball) > program.data.ballCount || ball > kMaxBalls) return;
-    console.setColor(2);
+    console.setColor(color::kGreen);
     console.locate(row, kColumns[position].ball);
     console.printNumber(static_cast<float>(ball));
-    console.setColor(14);
+    console.setColor(color::kYellow);
     console.locate(row, kColumns[position].count);
     console.printNumber(program.data.callCounts[ball]);
   }
@@ -52,14 +54,14 @@ void drawGridRow(Program& program, int row, int firstBall) {
 
 void drawFooter(Console& console) {
   console.endLine();
-  console.setColor(9);
+  console.setColor(color::kLightBlue);
   console.printText(std::string(80, '~'));
-  console.setColor(14);
+  console.setColor(color::kYellow);
   console.tabTo(30);
   console.printText("Hit [");
-  console.setColor(15);
+  console.setColor(color::kBrightWhite);
   console.printText("ENTER");
-  console.setColor(14);
+  console.setColor(color::kYellow);
   console.printText("] to continue..");
   console.endLine();
 }
@@ -71,7 +73,8 @@ void analyzedChart(Program& program) {
   console.clearScreen();
   drawHeading(console);
   int row = kFirstGridRow;
-  for (int ball = 1; ball <= countLines(program.data); ball += 4) drawGridRow(program, row++, ball);
+  for (int ball = 1; ball <= ballsInPlay(program.data); ball += 4)
+    drawGridRow(program, row++, ball);
   drawFooter(console);
   console.waitKey();
 }

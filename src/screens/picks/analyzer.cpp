@@ -56,7 +56,7 @@ void AnalyzerRun::rankMostCalled(int wanted) {
   float ceiling = kFirstCeiling;
   for (int rank = 1; rank <= wanted; ++rank) {
     float best = 0;
-    for (int ball = 1; ball <= countLines(data); ++ball) {
+    for (int ball = 1; ball <= ballsInPlay(data); ++ball) {
       const float count = data.callCounts[ball];
       if (count > best && count <= ceiling && !isAnalyzedPick(ball)) {
         rankCandidates_[rank] = static_cast<float>(ball);

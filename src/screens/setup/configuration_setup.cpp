@@ -1,11 +1,17 @@
 // The three answers stand in column 47 on rows 4, 6 and 8; a refused ball
 // count is asked again at row 8, and a typed answer the console refuses
-// pushes the rest of the screen down by the rows its message takes.
+// pushes the rest of the screen down by the rows its message takes. A
+// confirmed setup puts the old game's history aside before it writes the
+// zero counts: a crash between the two leaves the old counts with no
+// history, which still agree.
 #include "setup/configuration_setup.h"
 
 #include <string>
 
+#include "console/palette.h"
 #include "console/text.h"
+#include "data/history_archive.h"
+#include "data/lottery_files.h"
 #include "data/text_file.h"
 
 namespace drawmate {
@@ -16,12 +22,12 @@ constexpr float kMostBalls = 65;
 
 void drawHeading(Console& console) {
   console.clearScreen();
-  console.setColor(14);
+  console.setColor(color::kYellow);
   console.locate(1, 28);
   console.printText("CONFIGURATION SETUP MENU");
   console.endLine();
   console.printText(std::string(80, '\''));
-  console.setColor(15);
+  console.setColor(color::kBrightWhite);
 }
 
 std::string askBonusBall(Console& console) {
@@ -43,9 +49,9 @@ void askBallCount(Console& console, LotteryData& data) {
 
 bool confirmed(Console& console) {
   console.endLine();
-  console.setColor(9);
+  console.setColor(color::kLightBlue);
   console.printText(std::string(80, '~'));
-  console.setColor(14);
+  console.setColor(color::kYellow);
   console.endLine();
   console.tabTo(28);
   console.printText("Is everything correct? ");
@@ -57,7 +63,11 @@ void writeFreshFile(Program& program) {
   program.console.locate(18, 37);
   program.console.printText("Writing DATA...");
   program.console.endLine();
-  saveLotteryData(program.data, program.file, program.console, true);
+  {
+    const LotteryFilesChange change;
+    keepHistoryAside(program.console.now());
+    saveLotteryData(program.data, program.file, program.console, true);
+  }
   loadLotteryData(program.data, program.file, kDataFileName);
 }
 

@@ -1,5 +1,6 @@
 // The setup screen: each answer, the refused ones, and what a confirmation
 // writes.
+#include <filesystem>
 #include <string>
 
 #include "program_harness.h"
@@ -106,6 +107,23 @@ TEST_F(SetupTest, AConfirmedSetupWritesAFreshFileWithZeroCountsAndReadsItBack) {
   EXPECT_EQ(program.data.callCounts[3], 0);
   EXPECT_EQ(program.data.savedTime, "13:05:10");
   EXPECT_EQ(testing::rowText(snapshot(0), 5).substr(0, 14), "  1       0   ");
+}
+
+// A second setup in the same second finds the dated name taken and keeps
+// both old histories; the new game's history starts afresh.
+TEST_F(SetupTest, AConfirmedSetupKeepsTheOldHistoryUnderADatedNameAndNeverOverwrites) {
+  testing::writeFile("drawmate-history.csv", "first game\r\n");
+  openSetup();
+  platform.type("ohio\rn49\ry");
+  runUntilIdle();
+  testing::writeFile("drawmate-history.csv", "second game\r\n");
+  openSetup();
+  platform.type("texas\ry30\ry");
+  runUntilIdle();
+  EXPECT_EQ(testing::readFile("drawmate-history-2024-07-04T130509.csv"), "first game\r\n");
+  EXPECT_EQ(testing::readFile("drawmate-history-2024-07-04T130509-2.csv"), "second game\r\n");
+  EXPECT_FALSE(std::filesystem::exists("drawmate-history.csv"));
+  EXPECT_EQ(program.data.stateName, "texas");
 }
 
 }  // namespace

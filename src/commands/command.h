@@ -1,0 +1,24 @@
+// What every command is given. A command adds its subcommand to the command
+// line, with its options bound to a record of its own, and a callback that
+// runs it: parse, load, compute in a pure function, print. The callback
+// sets the exit status in the run; a failure is thrown as a CommandError.
+#pragma once
+
+#include <CLI/CLI.hpp>
+
+#include "commands/command_error.h"
+#include "commands/command_streams.h"
+#include "data/program.h"
+
+namespace drawmate {
+
+struct CommandRun {
+  Program& program;
+  CommandStreams& streams;
+  int status = 0;
+};
+
+// Each command's one entry: adds `drawmate NAME` to the app.
+using CommandAdder = void (*)(CLI::App& app, CommandRun& run);
+
+}  // namespace drawmate

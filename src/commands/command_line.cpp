@@ -1,0 +1,90 @@
+// The command line is declared once with CLI11, which builds the usage and
+// every --help from the same declarations. Errors of every kind end here:
+// a usage error prints the message and the usage (status 2), a command's
+// own error its message (status 1 or 2), always as "drawmate: ..." on
+// standard error.
+#include "commands/command_line.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "commands/command.h"
+#include "commands/command_list.h"
+#include "console/version.h"
+
+namespace drawmate {
+namespace {
+
+constexpr const char* kDescription =
+    "DrawMate, a lottery assistant. Without a command it runs full-screen; a command works on\n"
+    "the lottery of the current folder (or of DIR) and ends.";
+constexpr const char* kFooter = "drawmate COMMAND --help shows the options of a command.";
+
+void changeFolder(const std::string& folder) {
+  if (chdir(folder.c_str()) != 0)
+    failCommand("cannot change to " + folder + ": " + std::strerror(errno));
+}
+
+void declare(CLI::App& app, std::string& folder, CommandRun& run) {
+  app.set_version_flag("--version", std::string("drawmate ") + std::string(kVersion),
+                       "Print the version and exit");
+  app.add_option("-C", folder, "Work on the lottery in DIR instead of the current folder")
+      ->option_text("DIR");
+  app.require_subcommand(0, 1);
+  app.footer(kFooter);
+  // A player runs commands; "subcommand" is the library's word.
+  app.get_formatter()->label("SUBCOMMAND", "COMMAND");
+  app.get_formatter()->label("SUBCOMMANDS", "COMMANDS");
+  addCommands(app, run);
+  for (CLI::App* command : app.get_subcommands([](CLI::App*) { return true; }))
+    command->group("Commands");
+}
+
+// CLI11 words its own errors; the usage follows them so that the right
+// spelling is at hand.
+int usageError(const CLI::App& app, const CLI::ParseError& error, CommandStreams& streams) {
+  streams.err << "drawmate: " << error.what() << "\n";
+  streams.err << app.help("", CLI::AppFormatMode::Normal);
+  return kExitUsage;
+}
+
+int helpOrVersion(const CLI::App& app, const CLI::ParseError& error, CommandStreams& streams) {
+  if (dynamic_cast<const CLI::CallForVersion*>(&error) != nullptr) {
+    streams.out << error.what() << "\n";
+  } else {
+    // The help of the command that --help follows.
+    streams.out << app.help("", CLI::AppFormatMode::Normal);
+  }
+  return 0;
+}
+
+}  // namespace
+
+std::optional<int> runCommandLine(const std::vector<std::string>& arguments, Program& program,
+                                  CommandStreams& streams) {
+  CLI::App app(kDescription, "drawmate");
+  std::string folder;
+  CommandRun run{program, streams};
+  declare(app, folder, run);
+  // CLI11 takes the arguments last first.
+  std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
+  try {
+    app.parse_complete_callback([&] {
+      if (!folder.empty()) changeFolder(folder);
+    });
+    app.parse(reversed);
+  } catch (const CLI::Success& done) {
+    return helpOrVersion(app, done, streams);
+  } catch (const CLI::ParseError& error) {
+    return usageError(app, error, streams);
+  } catch (const CommandError& error) {
+    streams.err << "drawmate: " << error.what() << "\n";
+    return error.status();
+  }
+  if (app.get_subcommands().empty()) return std::nullopt;
+  return run.status;
+}
+
+}  // namespace drawmate

@@ -1,0 +1,23 @@
+// The command line around the full-screen program: `drawmate [-C DIR]
+// COMMAND ...` runs one command and ends; `drawmate` alone, or with -C DIR
+// alone, starts the screen program (in DIR).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "commands/command_streams.h"
+#include "data/program.h"
+
+namespace drawmate {
+
+// The exit status of the command the arguments name (its usage, its errors
+// and --help and --version included), or nothing when the screen program
+// should start, in the folder that is now the current one. -C DIR changes
+// to DIR first, as git, make and tar do. arguments excludes the program's
+// own name.
+std::optional<int> runCommandLine(const std::vector<std::string>& arguments, Program& program,
+                                  CommandStreams& streams);
+
+}  // namespace drawmate

@@ -1,0 +1,10 @@
+#include "commands/command_list.h"
+
+namespace drawmate {
+
+void addCommands(CLI::App& app, CommandRun& run) {
+  addHistoryCommand(app, run);
+  addUndoCommand(app, run);
+}
+
+}  // namespace drawmate

@@ -1,0 +1,15 @@
+// The commands of the command line. A new command is one file that defines
+// its adder, its declaration here and its call in command_list.cpp, in the
+// order the usage lists the commands.
+#pragma once
+
+#include "commands/command.h"
+
+namespace drawmate {
+
+void addCommands(CLI::App& app, CommandRun& run);
+
+void addHistoryCommand(CLI::App& app, CommandRun& run);
+void addUndoCommand(CLI::App& app, CommandRun& run);
+
+}  // namespace drawmate

@@ -1,0 +1,78 @@
+// A failure code of the file channel becomes its message after the name of
+// the file, as the player would look for it in the folder.
+#include "commands/lottery_folder.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <optional>
+
+#include "commands/command_error.h"
+#include "console/failure.h"
+
+namespace drawmate {
+namespace {
+
+std::string currentFolder() {
+  std::error_code error;
+  const std::filesystem::path folder = std::filesystem::current_path(error);
+  return error ? std::string(".") : folder.string();
+}
+
+[[noreturn]] void failOnFile(const std::string& name, const Failure& failure) {
+  failCommand(name + ": " + std::string(failureMessage(failure.code())));
+}
+
+}  // namespace
+
+FolderChange::FolderChange() {
+  try {
+    change_.emplace();
+  } catch (const Failure& failure) {
+    failCommand("cannot finish the last change of the lottery files: " +
+                std::string(failureMessage(failure.code())));
+  }
+}
+
+LotteryFiles FolderChange::read() {
+  LotteryFiles files;
+  try {
+    files.data = change_->readData();
+  } catch (const Failure& failure) {
+    if (failure.code() == FailureCode::FileNotFound) {
+      failCommand("no " + std::string(kStartupDataFileName) + " in " + currentFolder() +
+                  "; run drawmate and choose Setup first");
+    }
+    failOnFile(kStartupDataFileName, failure);
+  }
+  try {
+    files.history = change_->readHistory();
+  } catch (const Failure& failure) {
+    failOnFile(kHistoryFileName, failure);
+  }
+  checkedDraws(files);
+  return files;
+}
+
+void FolderChange::write(const std::string& dataBytes, const std::string& history) {
+  try {
+    change_->write(dataBytes, history);
+  } catch (const Failure& failure) {
+    failCommand("the lottery files could not be written: " +
+                std::string(failureMessage(failure.code())));
+  }
+}
+
+std::vector<HistoryEntry> checkedDraws(const LotteryFiles& files) {
+  try {
+    return recordedDraws(files);
+  } catch (const HistoryError& error) {
+    failCommand(error.what());
+  }
+}
+
+LotteryFiles readFolder() {
+  return FolderChange().read();
+}
+
+}  // namespace drawmate

@@ -1,0 +1,17 @@
+// Typed answers: the prompt (and "? " when asked for), then an answer line
+// read with the line editor, asked again until the answer is good. The
+// Console's inputNumber and inputText are these.
+#pragma once
+
+#include <string>
+
+namespace drawmate {
+
+class Console;
+
+float askForNumber(Console& console, const std::string& prompt, bool addQuestionMark,
+                   bool keepCursorOnLine);
+std::string askForText(Console& console, const std::string& prompt, bool addQuestionMark,
+                       bool keepCursorOnLine);
+
+}  // namespace drawmate

@@ -1,0 +1,34 @@
+#include "platform/command_platform.h"
+
+#include <stdexcept>
+#include <thread>
+
+#include "console/failure.h"
+#include "platform/cups_library.h"
+#include "platform/print_service.h"
+#include "platform/wall_clock.h"
+
+namespace drawmate {
+
+void CommandPlatform::waitForKey() {
+  throw std::logic_error("a command waited for a key");
+}
+
+LocalTime CommandPlatform::now() {
+  return localNow();
+}
+
+std::chrono::microseconds CommandPlatform::monotonicNow() {
+  return monotonicClock();
+}
+
+void CommandPlatform::sleepFor(std::chrono::microseconds duration) {
+  std::this_thread::sleep_for(duration);
+}
+
+void CommandPlatform::print(const std::string& bytes) {
+  if (const std::optional<FailureCode> refused = submitPrintout(cupsLibrary(), bytes))
+    fail(*refused);
+}
+
+}  // namespace drawmate

@@ -1,0 +1,214 @@
+// drawmate history and drawmate undo: an entry confirmed on the screen read
+// back byte for byte, the table, undo after draws whose bonus is one of the
+// main numbers and whose ball stands at 0, and every exit and message as a
+// table of cases.
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "command_harness.h"
+#include "data/lottery_data.h"
+#include "shell/run_program.h"
+
+namespace drawmate::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+
+const std::string kHeader = "date,n1,n2,n3,n4,n5,n6,bonus\r\n";
+
+// The data file of a game, as saved at the date and time given.
+std::string dataFile(int balls, const std::string& bonus, const std::vector<int>& counts,
+                     const std::string& saved = "01-02-2024\r\n10:00:00") {
+  std::string bytes =
+      " " + std::to_string(balls) + " \r\nOHIO\r\n" + bonus + "\r\n" + saved + "\r\n";
+  for (int ball = 1; ball <= balls; ++ball) {
+    const int count = ball <= static_cast<int>(counts.size()) ? counts[ball - 1] : 0;
+    bytes += " " + std::to_string(count) + " \r\n";
+  }
+  return bytes;
+}
+
+class HistoryCommandsTest : public CommandTest {
+ protected:
+  void SetUp() override { platform.setTime({2026, 12, 23, 10, 15, 0, 0}); }
+
+  // Confirms entries on the screen program, each number reached from 1.
+  void enterOnTheScreen(const std::vector<std::vector<int>>& entries) {
+    platform.type(" ");
+    for (const std::vector<int>& numbers : entries) {
+      platform.type("E");
+      int shown = 1;
+      for (const int number : numbers) {
+        for (; shown < number; ++shown) platform.press(Key::Right);
+        for (; shown > number; --shown) platform.press(Key::Left);
+        platform.press(Key::Down);
+      }
+      platform.type("y");
+    }
+    try {
+      runProgram(program);
+    } catch (const ScriptExhausted&) {
+    }
+  }
+  int countOf(int ball) {
+    LotteryData data;
+    TextFile file;
+    loadLotteryData(data, file, kDataFileName);
+    return static_cast<int>(data.callCounts[ball]);
+  }
+};
+
+TEST_F(HistoryCommandsTest, AnEntryOnTheScreenIsWhatHistoryListsAndWritesAsCsv) {
+  writeFile("DRAWMATE.DAT", dataFile(49, "YES", {}));
+  enterOnTheScreen({{3, 9, 17, 28, 44, 49, 12}, {5, 5, 7, 8, 9, 10, 7}});
+  const std::string csv =
+      kHeader + "2026-12-23,3,9,17,28,44,49,12\r\n" + "2026-12-23,5,7,8,9,10,,7\r\n";
+  const CommandResult asCsv = run({"history", "--csv"});
+  EXPECT_EQ(asCsv.status, 0);
+  EXPECT_EQ(asCsv.out, csv);
+  EXPECT_EQ(readFile("drawmate-history.csv"), csv);
+
+  const CommandResult table = run({"history"});
+  EXPECT_EQ(table.out,
+            "#  Date       Numbers           Bonus\n"
+            "1  2026-12-23  3  9 17 28 44 49    12\n"
+            "2  2026-12-23  5  7  8  9 10        7\n");
+  const CommandResult coloured = run({"history"}, {"", true, true});
+  EXPECT_THAT(coloured.out, HasSubstr("\x1b[1m#  Date"));
+  EXPECT_THAT(coloured.out, HasSubstr("\x1b[33m    12\x1b[0m"));
+}
+
+// The second draw's bonus 7 is also one of its main numbers, so 7 was
+// raised once; ball 8 was set to 0 by hand since.
+TEST_F(HistoryCommandsTest, UndoTakesBackDrawAfterDrawAndSaysWhichCountStayedAtZero) {
+  writeFile("DRAWMATE.DAT", dataFile(49, "YES", {}));
+  enterOnTheScreen({{1, 2, 3, 4, 5, 6, 7}, {5, 7, 8, 9, 10, 11, 7}});
+  ASSERT_EQ(countOf(7), 2);
+  writeFile("DRAWMATE.DAT", dataFile(49, "YES", {1, 1, 1, 1, 2, 1, 2, 0, 1, 1, 1}));
+
+  const CommandResult last = run({"undo", "--yes"});
+  EXPECT_EQ(last.status, 0);
+  EXPECT_EQ(last.out,
+            "Removed draw 2 of 2026-12-23: 5 7 8 9 10 11, bonus 7.\n"
+            "Lowered by one the counts of 5, 7, 9, 10, 11.\n"
+            "Already 0, left at 0: 8.\n");
+  EXPECT_EQ(readFile("drawmate-history.csv"), kHeader + "2026-12-23,1,2,3,4,5,6,7\r\n");
+  EXPECT_EQ(countOf(7), 1);
+  EXPECT_EQ(countOf(5), 1);
+  EXPECT_EQ(countOf(8), 0);
+
+  const CommandResult first = run({"undo"}, {"y\n", true});
+  EXPECT_EQ(first.out,
+            "Last draw 1 of 2026-12-23: 1 2 3 4 5 6, bonus 7\n"
+            "Remove this draw and its counts? [y/N] "
+            "Removed draw 1 of 2026-12-23: 1 2 3 4 5 6, bonus 7.\n"
+            "Lowered by one the counts of 1, 2, 3, 4, 5, 6, 7.\n");
+  EXPECT_EQ(readFile("drawmate-history.csv"), kHeader);
+  // The data file is the screen's own save of the lowered counts, dated now.
+  EXPECT_EQ(readFile("DRAWMATE.DAT"), dataFile(49, "YES", {}, "12-23-2026\r\n10:15:00"));
+  EXPECT_EQ(run({"undo", "--yes"}).status, 1);
+}
+
+struct ExitCase {
+  const char* name;
+  std::function<void()> arrange;
+  std::vector<std::string> arguments;
+  CommandInput input;
+  int status;
+  std::string out;
+  std::string err;  // the start of standard error
+};
+
+const std::string kTwoDraws = kHeader + "2026-12-16,1,2,3,4,5,6,\r\n2026-12-23,7,8,9,10,11,12,\r\n";
+
+void plainGame(const std::string& history) {
+  writeFile("DRAWMATE.DAT", dataFile(25, "NO", {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}));
+  if (!history.empty()) writeFile("drawmate-history.csv", history);
+}
+
+TEST_F(HistoryCommandsTest, ExitsAndMessages) {
+  const std::string folder = fs::current_path().string();
+  const ExitCase cases[] = {
+      {"no data file",
+       [] {},
+       {"history"},
+       {},
+       1,
+       "",
+       "drawmate: no DRAWMATE.DAT in " + folder + "; run drawmate and choose Setup first\n"},
+      {"no history yet", [] { plainGame(""); }, {"history"}, {}, 0, "No draws recorded yet.\n", ""},
+      {"no history as CSV", [] { plainGame(""); }, {"history", "--csv"}, {}, 0, kHeader, ""},
+      {"a bad line",
+       [] { plainGame(kHeader + "2026-12-16,1,2,3,4,5,6,\r\n2026-12-23,9,9,,,,,\r\n"); },
+       {"history"},
+       {},
+       1,
+       "",
+       "drawmate: drawmate-history.csv:3: number 9 is repeated\n"},
+      {"a number beyond the game",
+       [] { plainGame(kHeader + "2026-12-16,1,2,3,4,5,26,\r\n"); },
+       {"undo", "--yes"},
+       {},
+       1,
+       "",
+       "drawmate: drawmate-history.csv:2: n6: '26' is not a number from 1 to 25\n"},
+      {"a history that is a folder",
+       [] {
+         plainGame("");
+         fs::create_directory("drawmate-history.csv");
+       },
+       {"history"},
+       {},
+       1,
+       "",
+       "drawmate: drawmate-history.csv: Path/File access error\n"},
+      {"nothing to undo",
+       [] { plainGame(kHeader); },
+       {"undo", "--yes"},
+       {},
+       1,
+       "",
+       "drawmate: nothing to undo: no draw is recorded\n"},
+      {"undo without a terminal",
+       [] { plainGame(kTwoDraws); },
+       {"undo"},
+       {"y\n"},
+       2,
+       "",
+       "drawmate: undo asks before it removes a draw; without a terminal, give --yes\n"},
+      {"undo answered no",
+       [] { plainGame(kTwoDraws); },
+       {"undo"},
+       {"\n", true},
+       0,
+       "Last draw 2 of 2026-12-23: 7 8 9 10 11 12\nRemove this draw and its counts? [y/N] "
+       "Nothing removed.\n",
+       ""},
+      {"an unknown option",
+       [] { plainGame(kTwoDraws); },
+       {"history", "--json"},
+       {},
+       2,
+       "",
+       "drawmate: "},
+  };
+  for (const ExitCase& c : cases) {
+    for (const auto& entry : fs::directory_iterator(".")) fs::remove_all(entry.path());
+    c.arrange();
+    const std::string dataBefore =
+        fs::is_regular_file("DRAWMATE.DAT") ? readFile("DRAWMATE.DAT") : "";
+    const CommandResult result = run(c.arguments, c.input);
+    EXPECT_EQ(result.status, c.status) << c.name;
+    EXPECT_EQ(result.out, c.out) << c.name;
+    EXPECT_EQ(result.err.substr(0, c.err.size()), c.err) << c.name;
+    if (fs::is_regular_file("DRAWMATE.DAT")) {
+      EXPECT_EQ(readFile("DRAWMATE.DAT"), dataBefore) << c.name;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace drawmate::testing

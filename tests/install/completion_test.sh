@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# The bash completion: after "drawmate" it offers the commands, after a
+# command that command's options, and after -C folders. Usage:
+# completion_test.sh COMPLETION_FILE
+set -uo pipefail
+
+source /usr/share/bash-completion/bash_completion
+source "$1"
+failures=0
+
+# complete LINE EXPECTED...: completes the last word of LINE.
+complete_line() {
+  local line=$1
+  shift
+  read -r -a COMP_WORDS <<<"$line"
+  [[ $line == *" " ]] && COMP_WORDS+=("")
+  COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
+  COMP_LINE=$line
+  COMP_POINT=${#line}
+  COMPREPLY=()
+  _drawmate drawmate "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
+  local offered=" ${COMPREPLY[*]} "
+  for word in "$@"; do
+    if [[ $offered != *" $word "* ]]; then
+      echo "FAIL: \"$line\" does not offer $word (offers:$offered)" >&2
+      failures=$((failures + 1))
+    fi
+  done
+}
+
+complete_line "drawmate " history undo import stats check wheel
+complete_line "drawmate -" -C --help --version
+complete_line "drawmate -C /tmp " history wheel
+complete_line "drawmate undo --" --yes --help
+complete_line "drawmate import --" --dry-run --yes --skip-bad --from --to
+complete_line "drawmate stats --" --last --csv --json
+complete_line "drawmate wheel --guarantee " 3-if-3 4-if-4
+complete_line "drawmate wheel --" --guarantee --seconds --seed --csv --print
+
+[ "$failures" -eq 0 ]

@@ -1,0 +1,40 @@
+// Runs the command line as a player's shell would, on a headless platform in
+// a scratch directory, with standard input, output and error as strings.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/program.h"
+#include "headless_platform.h"
+#include "scratch_directory.h"
+
+namespace drawmate::testing {
+
+struct CommandResult {
+  // Nothing when the arguments start the full-screen program.
+  std::optional<int> status;
+  std::string out;
+  std::string err;
+};
+
+struct CommandInput {
+  std::string text;
+  bool isTerminal = false;
+  bool colour = false;
+};
+
+class CommandTest : public ::testing::Test {
+ protected:
+  CommandResult run(const std::vector<std::string>& arguments, const CommandInput& input = {});
+
+  ScratchDirectory directory;
+  HeadlessPlatform platform;
+  Console console{platform};
+  Program program{console};
+};
+
+}  // namespace drawmate::testing
