@@ -25,3 +25,11 @@ function(drawmate_lean_start target)
     target_link_options(${target} PRIVATE -static-libstdc++ -static-libgcc)
   endif()
 endfunction()
+
+# A library whose sources include <iostream> (CLI11 does) sees the header
+# of cmake/streams_on_demand instead, so that linking it costs the
+# full-screen program no construction of the standard streams at start-up;
+# whatever runs the library's code constructs a std::ios_base::Init first.
+function(drawmate_streams_on_demand target)
+  target_include_directories(${target} BEFORE PUBLIC ${PROJECT_SOURCE_DIR}/cmake/streams_on_demand)
+endfunction()

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <ios>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,9 @@ bool colourWanted() {
 }
 
 std::optional<int> runCommand(int argc, char** argv) {
+  // The standard streams are built here, for the command line alone (see
+  // cmake/streams_on_demand).
+  static const std::ios_base::Init standardStreams;
   drawmate::DescriptorReader input(STDIN_FILENO);
   drawmate::DescriptorWriter output(STDOUT_FILENO);
   drawmate::DescriptorWriter errors(STDERR_FILENO);
