@@ -16,11 +16,18 @@ option(DRAWMATE_STATIC_LIBSTDCXX "Link libstdc++ and libgcc into the program" ON
 # leave out of the program what nothing reaches.
 add_compile_options(-ffunction-sections -fdata-sections)
 
-# Only the libraries the program calls, the loader's tables optimised, and
-# the unreached sections left out of the pages mapped.
+# Only the libraries the program calls, the loader's tables optimised, the
+# unreached sections left out of the pages mapped, and the relocations of
+# the program's own addresses packed (glibc 2.36 and binutils 2.38 read and
+# write them) rather than 60 kB of entries the loader reads at each start.
 function(drawmate_lean_start target)
   target_link_options(${target} PRIVATE -Wl,--as-needed -Wl,-O1 -Wl,--hash-style=gnu
                       -Wl,--gc-sections)
+  include(CheckLinkerFlag)
+  check_linker_flag(CXX "-Wl,-z,pack-relative-relocs" DRAWMATE_PACKED_RELOCATIONS)
+  if(DRAWMATE_PACKED_RELOCATIONS)
+    target_link_options(${target} PRIVATE -Wl,-z,pack-relative-relocs)
+  endif()
   if(DRAWMATE_STATIC_LIBSTDCXX AND NOT DRAWMATE_SANITIZE)
     target_link_options(${target} PRIVATE -static-libstdc++ -static-libgcc)
   endif()
