@@ -41,6 +41,11 @@ CellRenderer::CellRenderer(const TerminalSession&) {
     restingForeground_ = kBrightWhite;
   }
   pairsFitIn64_ = COLOR_PAIRS <= foregrounds * kDarkColors;
+  // The pair with the highest number is set up at once, so that ncursesw
+  // sizes its table of pairs here: it grows the table as pairs are set up,
+  // and a table that moves under its search tree of pairs leaves nodes of
+  // the tree that nothing frees.
+  readyPair(foregrounds - 1, kDarkColors - 1);
 }
 
 // Each pair is set up when first used: ncursesw looks through the whole
