@@ -87,7 +87,7 @@ void printTable(const std::vector<Row>& rows, int runs, int startRuns) {
 
 std::string jsonNumber(double value) {
   char text[64];
-  std::snprintf(text, sizeof text, "%.6g", value);
+  std::snprintf(text, sizeof text, "%.10g", value);
   return text;
 }
 
