@@ -1,12 +1,13 @@
 // make bench: drives the program on a pseudo-terminal of its own, with
 // dialog beside it as the anchor, and prints the table of the measures
 // (median, minimum and maximum over several runs, and the ratio of the
-// medians). A step that does not reach its screen ends the benchmark with
-// an error rather than a figure.
+// medians), then the table of the wheel searches. A step that does not reach
+// its screen ends the benchmark with an error rather than a figure.
 //
 //   drawmate_bench --drawmate build/drawmate [--dialog dialog] [--runs 5] [--json]
 //
-// With --json the figures are printed as one line of JSON instead.
+// With --json the figures (not the wheels) are printed as one line of JSON
+// instead.
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -18,6 +19,7 @@
 
 #include "drawmate_steps.h"
 #include "measures.h"
+#include "wheel_rows.h"
 
 namespace drawmate::bench {
 namespace {
@@ -194,6 +196,14 @@ std::vector<Row> measureAll(const BenchSetup& setup, int runs) {
   rows.push_back({"idle_cpu_ms", "processor time in one idle second (ms)",
                   spreadOfField(drawmateStarts, &StartFigures::idleCpuMilliseconds),
                   spreadOfField(dialogStarts, &StartFigures::idleCpuMilliseconds), "0", 0});
+  progress("an import of 20,000 rows");
+  rows.push_back({"import_ms", "import of 20,000 published rows: read, checked, planned (ms)",
+                  spreadOf(repeat(runs, importMillisecondsFor20000Rows)), std::nullopt,
+                  "well under 1,000", 1});
+  rows.push_back(
+      {"import_command_ms", "drawmate import --yes of those rows into a fresh folder (ms)",
+       spreadOf(repeat(runs, [&] { return importCommandMillisecondsFor20000Rows(setup); })),
+       std::nullopt, "well under 1,000", 1});
   return rows;
 }
 
@@ -227,10 +237,12 @@ int main(int argc, char** argv) {
   try {
     const std::vector<drawmate::bench::Row> rows = drawmate::bench::measureAll(setup, runs);
     const int startRuns = drawmate::bench::startRunsFor(runs);
-    if (json)
+    if (json) {
       drawmate::bench::printJson(rows, runs, startRuns);
-    else
+    } else {
       drawmate::bench::printTable(rows, runs, startRuns);
+      drawmate::bench::printWheelTable(std::cout, runs);
+    }
   } catch (const std::exception& failure) {
     std::cerr << "bench: a step failed: " << failure.what() << "\n";
     return 1;

@@ -49,6 +49,13 @@ struct StartFigures {
   double idleCpuMilliseconds = 0;  // processor time over one idle second
 };
 StartFigures drawmateStart(const BenchSetup& setup);
+
+// Milliseconds to read, check, plan and summarise an import of 20,000
+// published rows, in this process.
+double importMillisecondsFor20000Rows();
+// Milliseconds for `drawmate import --yes` of the same rows into a fresh
+// folder, from the start of the program to its end, both files written.
+double importCommandMillisecondsFor20000Rows(const BenchSetup& setup);
 StartFigures dialogStart(const BenchSetup& setup);
 
 // The peak resident memory in kB of a run through the chart, the help and

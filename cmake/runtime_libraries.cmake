@@ -6,7 +6,9 @@
 # since dpkg-shlibdeps sees only what the binary links.
 set(DRAWMATE_CUPS_SONAME libcups.so.2)
 set(DRAWMATE_ALSA_SONAME libasound.so.2)
-# The tones' sine is the program's only use of libm; the sound library
-# needs it too, so it comes with the first tone.
+# The tones take their sine from libm opened with the sound library, which
+# needs it too, so that the screens never make the program link libm. It is
+# not among the libraries that must stay unlinked: the wheel search's
+# annealing links it for now (std::exp), and libm is part of libc6 anyway.
 set(DRAWMATE_MATH_SONAME libm.so.6)
-set(DRAWMATE_RUNTIME_SONAMES ${DRAWMATE_CUPS_SONAME} ${DRAWMATE_ALSA_SONAME} ${DRAWMATE_MATH_SONAME})
+set(DRAWMATE_RUNTIME_SONAMES ${DRAWMATE_CUPS_SONAME} ${DRAWMATE_ALSA_SONAME})

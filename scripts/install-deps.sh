@@ -8,12 +8,16 @@ build_packages=(cmake ninja-build g++ make libncurses-dev libcups2-dev libasound
 # CPack finds the binaries with file(1) and their dependencies with
 # dpkg-shlibdeps, which is in dpkg-dev.
 package_packages=(dpkg-dev file)
-# The printing tests run a private print server; the sound tests point
-# ALSA's default device at a file. The install tests read the manual page
-# with groff and man and check the package with lintian.
-# Every source file must be as clang-format leaves it.
-test_packages=(googletest libgtest-dev tmux cups-daemon cups-client alsa-utils
-  groff-base man-db lintian bash-completion clang-format "${package_packages[@]}")
+# The printing tests run a private print server with the system's filters
+# and ipp backend (cups-filters brings texttopdf), and behind it the IPP
+# printer simulator (cups-ipp-utils) on a private D-Bus bus (dbus); they
+# read the PDF pages it receives with zlib. The sound tests point ALSA's default device at
+# a file. The install tests read the manual page with groff and man and
+# check the package with lintian. Every source file must be as clang-format
+# leaves it.
+test_packages=(googletest libgtest-dev tmux cups-daemon cups-client cups-filters
+  cups-ipp-utils dbus zlib1g-dev alsa-utils groff-base man-db lintian
+  bash-completion clang-format "${package_packages[@]}")
 # The benchmark counts instructions with callgrind and measures dialog
 # beside the program.
 bench_packages=(valgrind dialog)

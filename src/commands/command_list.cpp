@@ -5,6 +5,8 @@ namespace drawmate {
 void addCommands(CLI::App& app, CommandRun& run) {
   addHistoryCommand(app, run);
   addUndoCommand(app, run);
+  addImportCommand(app, run);
+  addWheelCommand(app, run);
 }
 
 }  // namespace drawmate

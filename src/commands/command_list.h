@@ -11,5 +11,7 @@ void addCommands(CLI::App& app, CommandRun& run);
 
 void addHistoryCommand(CLI::App& app, CommandRun& run);
 void addUndoCommand(CLI::App& app, CommandRun& run);
+void addImportCommand(CLI::App& app, CommandRun& run);
+void addWheelCommand(CLI::App& app, CommandRun& run);
 
 }  // namespace drawmate

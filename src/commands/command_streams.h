@@ -17,6 +17,8 @@ struct CommandStreams {
   bool inputIsTerminal = false;
   // Standard output is a terminal and NO_COLOR is not set.
   bool colour = false;
+  // A progress line redrawn in place is only for a person watching.
+  bool errorsAreTerminal = false;
 };
 
 }  // namespace drawmate

@@ -40,10 +40,15 @@ std::string_view failureMessage(FailureCode code) {
   return "Unprintable error";
 }
 
-Failure::Failure(FailureCode code) : std::runtime_error(describe(code)), code_(code) {}
+Failure::Failure(FailureCode code, std::string account)
+    : std::runtime_error(describe(code)), code_(code), account_(std::move(account)) {}
 
 void fail(FailureCode code) {
   throw Failure(code);
+}
+
+void fail(FailureCode code, std::string account) {
+  throw Failure(code, std::move(account));
 }
 
 }  // namespace drawmate

@@ -1,9 +1,13 @@
 // A failure is an exception that carries one of the system's failure codes.
 // Any operation that can fail throws it; only the shell's failure policy
-// catches it, so the screens never show an error of their own.
+// catches it, so the screens never show an error of their own. A failure of
+// the machine (a file, the printer) also carries its account: the sentence,
+// with the system's own reason, that the program tells when it ends, since
+// the screens say nothing of it.
 #pragma once
 
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 namespace drawmate {
@@ -32,14 +36,20 @@ std::string_view failureMessage(FailureCode code);
 
 class Failure : public std::runtime_error {
  public:
-  explicit Failure(FailureCode code);
+  explicit Failure(FailureCode code, std::string account = {});
   FailureCode code() const { return code_; }
   int number() const { return static_cast<int>(code_); }
+  // What went wrong, as the player is told it at the end ("could not save
+  // drawmate.dat: Permission denied"); empty for a failure of the program's
+  // own rules, which has nothing to tell beyond the screen.
+  const std::string& account() const { return account_; }
 
  private:
   FailureCode code_;
+  std::string account_;
 };
 
 [[noreturn]] void fail(FailureCode code);
+[[noreturn]] void fail(FailureCode code, std::string account);
 
 }  // namespace drawmate

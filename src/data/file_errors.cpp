@@ -5,6 +5,7 @@
 #include "data/file_errors.h"
 
 #include <cerrno>
+#include <cstring>
 
 namespace drawmate {
 
@@ -34,8 +35,12 @@ FailureCode failureForError(int error, FileAction action) {
   }
 }
 
+void failWithError(int error, FileAction action) {
+  fail(failureForError(error, action), std::strerror(error));
+}
+
 void failWithErrno(FileAction action) {
-  fail(failureForError(errno, action));
+  failWithError(errno, action);
 }
 
 }  // namespace drawmate

@@ -12,6 +12,9 @@ enum class FileAction { OpenForInput, Other };
 
 FailureCode failureForError(int error, FileAction action);
 
+// Throws the failure for the error, its account the system's reason for it
+// ("Permission denied"); the file channel puts the file's name before it.
+[[noreturn]] void failWithError(int error, FileAction action);
 // Throws the failure for errno as it stands now.
 [[noreturn]] void failWithErrno(FileAction action);
 

@@ -7,6 +7,7 @@
 #include <dirent.h>
 
 #include <cerrno>
+#include <cstring>
 #include <memory>
 #include <optional>
 
@@ -28,7 +29,7 @@ std::string resolveFileName(const std::string& name) {
   const std::string base = name.substr(folder.size());
   std::unique_ptr<DIR, DirectoryCloser> directory(opendir(folder.empty() ? "." : folder.c_str()));
   if (!directory) {
-    if (errno == ENOENT || errno == ENOTDIR) fail(FailureCode::PathNotFound);
+    if (errno == ENOENT || errno == ENOTDIR) fail(FailureCode::PathNotFound, std::strerror(errno));
     return name;  // an unreadable folder: let the open itself decide
   }
   const std::string wanted = upperCase(base);

@@ -120,7 +120,7 @@ void FileReplacement::abandon() {
 
 void FileReplacement::abandonAndFail(int error) {
   abandon();
-  fail(failureForError(error, FileAction::Other));
+  failWithError(error, FileAction::Other);
 }
 
 // The owner first: a change of owner clears the set-id bits that the mode
@@ -142,7 +142,7 @@ void FileReplacement::commit(std::string_view content) {
   if (rename(temporary_.c_str(), target_.c_str()) != 0) abandonAndFail(errno);
   temporary_.clear();
   // The new file is in place but might not outlast a power cut: say so.
-  if (!syncFolder(folder_)) fail(failureForError(errno, FileAction::Other));
+  if (!syncFolder(folder_)) failWithErrno(FileAction::Other);
 }
 
 }  // namespace drawmate

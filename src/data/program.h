@@ -1,10 +1,12 @@
 // The Program record holds everything that lives for the whole run: the
 // console, the one file channel, the lottery data, this week's winning
-// numbers, the help viewer's last key and where the program itself lies.
+// numbers, the help viewer's last key, where the program itself lies and
+// the accounts of the failures to tell when the run ends.
 // Every screen gets it by reference; there are no globals.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "console/console.h"
 #include "data/lottery_data.h"
@@ -28,6 +30,9 @@ struct Program {
   // The folder of the executable, filled in at start-up (empty when it is
   // not known): the help file installed beside the program lies under it.
   std::string programDirectory;
+  // One sentence for each failure of the machine that the run met, in
+  // order: the screens say nothing of them, so they are told at the end.
+  std::vector<std::string> failuresToTell;
 };
 
 }  // namespace drawmate

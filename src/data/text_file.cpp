@@ -48,9 +48,26 @@ std::unique_ptr<ByteSource> openPlainFile(const std::string& path) {
   auto source = std::make_unique<FileSource>(descriptor);
   struct stat status {};
   if (fstat(descriptor, &status) != 0) failWithErrno(FileAction::Other);
-  if (!S_ISREG(status.st_mode)) fail(FailureCode::PathFileAccessError);
+  if (!S_ISREG(status.st_mode)) fail(FailureCode::PathFileAccessError, "not a plain file");
   return source;
 }
+
+// The name as the player knows it, without the folder it was looked for in.
+std::string shownName(const std::string& name) {
+  const std::size_t slash = name.rfind('/');
+  return slash == std::string::npos ? name : name.substr(slash + 1);
+}
+
+// The same failure, its account now naming what was being done to which
+// file; a failure without a reason of the system's gets its code's message.
+[[noreturn]] void retell(const Failure& failure, const char* doing, const std::string& name) {
+  const std::string reason =
+      failure.account().empty() ? std::string(failureMessage(failure.code())) : failure.account();
+  fail(failure.code(), std::string(doing) + " " + shownName(name) + ": " + reason);
+}
+
+constexpr const char* kReading = "could not read";
+constexpr const char* kSaving = "could not save";
 
 }  // namespace
 
@@ -61,13 +78,23 @@ TextFile::~TextFile() {
 
 void TextFile::openInput(const std::string& name) {
   closeFile();
-  reader_ = TextReader(openPlainFile(resolveFileName(name)));
+  try {
+    reader_ = TextReader(openPlainFile(resolveFileName(name)));
+  } catch (const Failure& failure) {
+    retell(failure, kReading, name);
+  }
+  name_ = name;
   mode_ = Mode::Input;
 }
 
 void TextFile::openOutput(const std::string& name) {
   closeFile();
-  replacement_ = std::make_unique<FileReplacement>(resolveFileName(name));
+  try {
+    replacement_ = std::make_unique<FileReplacement>(resolveFileName(name));
+  } catch (const Failure& failure) {
+    retell(failure, kSaving, name);
+  }
+  name_ = name;
   mode_ = Mode::Output;
 }
 
@@ -90,17 +117,29 @@ void TextFile::writeTextLine(const std::string& text) {
   output() += text + "\r\n";
 }
 
+// A read of the file itself that fails names the file; the channel's own
+// misuse (nothing open, a file open the other way) has nothing to tell.
+template <typename Read>
+auto TextFile::reading(Read read) {
+  TextReader& open = reader();
+  try {
+    return read(open);
+  } catch (const Failure& failure) {
+    retell(failure, kReading, name_);
+  }
+}
+
 float TextFile::readNumberItem() {
-  return reader().readNumberItem();
+  return reading([](TextReader& reader) { return reader.readNumberItem(); });
 }
 std::string TextFile::readTextItem() {
-  return reader().readTextItem();
+  return reading([](TextReader& reader) { return reader.readTextItem(); });
 }
 std::string TextFile::readLine() {
-  return reader().readLine();
+  return reading([](TextReader& reader) { return reader.readLine(); });
 }
 bool TextFile::atEndOfFile() {
-  return reader().atEnd();
+  return reading([](TextReader& reader) { return reader.atEnd(); });
 }
 
 void TextFile::closeFile() {
@@ -108,8 +147,14 @@ void TextFile::closeFile() {
   const std::string content = std::exchange(output_, std::string());
   // Taken out first, so that the channel is closed whether or not the
   // replacement succeeds.
+  const std::string name = name_;
   const std::unique_ptr<FileReplacement> replacement = release();
-  if (writing) replacement->commit(content);
+  if (!writing) return;
+  try {
+    replacement->commit(content);
+  } catch (const Failure& failure) {
+    retell(failure, kSaving, name);
+  }
 }
 
 // The replacement dies uncommitted here, which abandons it.

@@ -48,11 +48,15 @@ class TextFile {
   enum class Mode { Closed, Input, Output };
 
   TextReader& reader();
+  template <typename Read>
+  auto reading(Read read);
   std::string& output();
   // Closes the channel and hands over the replacement of an output file.
   std::unique_ptr<FileReplacement> release();
 
   Mode mode_ = Mode::Closed;
+  // The name the open file was asked for by, for the account of a failure.
+  std::string name_;
   TextReader reader_;
   std::string output_;
   std::unique_ptr<FileReplacement> replacement_;

@@ -4,7 +4,6 @@
 #include <thread>
 
 #include "console/failure.h"
-#include "platform/cups_library.h"
 #include "platform/print_service.h"
 #include "platform/wall_clock.h"
 
@@ -26,9 +25,11 @@ void CommandPlatform::sleepFor(std::chrono::microseconds duration) {
   std::this_thread::sleep_for(duration);
 }
 
+// The failure carries its account, for the command to tell as
+// "drawmate: the printout to "ippe" failed: <reason>".
 void CommandPlatform::print(const std::string& bytes) {
-  if (const std::optional<FailureCode> refused = submitPrintout(cupsLibrary(), bytes))
-    fail(*refused);
+  if (const std::optional<PrintFailure> failed = printText(bytes))
+    fail(failed->code, failed->account());
 }
 
 }  // namespace drawmate

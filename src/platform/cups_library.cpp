@@ -14,7 +14,21 @@ bool bindAll(const SharedLibrary& library, CupsLibrary& cups) {
          library.bind(cups.startDocument, "cupsStartDocument") &&
          library.bind(cups.writeRequestData, "cupsWriteRequestData") &&
          library.bind(cups.finishDocument, "cupsFinishDocument") &&
-         library.bind(cups.cancelJob, "cupsCancelJob2");
+         library.bind(cups.cancelJob, "cupsCancelJob2") &&
+         library.bind(cups.addOption, "cupsAddOption") &&
+         library.bind(cups.freeOptions, "cupsFreeOptions") &&
+         library.bind(cups.setPasswordCallback, "cupsSetPasswordCB2") &&
+         library.bind(cups.user, "cupsUser") && library.bind(cups.lastError, "cupsLastError") &&
+         library.bind(cups.lastErrorString, "cupsLastErrorString") &&
+         library.bind(cups.doRequest, "cupsDoRequest") &&
+         library.bind(cups.newRequest, "ippNewRequest") &&
+         library.bind(cups.addString, "ippAddString") &&
+         library.bind(cups.addStrings, "ippAddStrings") &&
+         library.bind(cups.findAttribute, "ippFindAttribute") &&
+         library.bind(cups.getCount, "ippGetCount") &&
+         library.bind(cups.getInteger, "ippGetInteger") &&
+         library.bind(cups.getString, "ippGetString") &&
+         library.bind(cups.deleteMessage, "ippDelete");
 }
 
 }  // namespace

@@ -18,6 +18,21 @@ struct CupsLibrary {
   decltype(&cupsWriteRequestData) writeRequestData;
   decltype(&cupsFinishDocument) finishDocument;
   decltype(&cupsCancelJob2) cancelJob;
+  decltype(&cupsAddOption) addOption;
+  decltype(&cupsFreeOptions) freeOptions;
+  decltype(&cupsSetPasswordCB2) setPasswordCallback;
+  decltype(&cupsUser) user;
+  decltype(&cupsLastError) lastError;
+  decltype(&cupsLastErrorString) lastErrorString;
+  decltype(&cupsDoRequest) doRequest;
+  decltype(&ippNewRequest) newRequest;
+  decltype(&ippAddString) addString;
+  decltype(&ippAddStrings) addStrings;
+  decltype(&ippFindAttribute) findAttribute;
+  decltype(&ippGetCount) getCount;
+  decltype(&ippGetInteger) getInteger;
+  decltype(&ippGetString) getString;
+  decltype(&ippDelete) deleteMessage;
 };
 
 // The library under that soname, or nothing when it cannot be opened or

@@ -1,18 +1,24 @@
 // The destination's state as the print service reports it, and the job's
-// exchange: create it, send its one document, close it.
+// exchange: create it held, send its one document, release it, then ask
+// after it until it is handed on.
 #include "platform/print_job.h"
 
 #include <array>
 #include <string_view>
+#include <thread>
 
 #include "platform/cups_library.h"
+#include "platform/job_verdict.h"
 
 namespace drawmate {
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 constexpr const char* kJobTitle = "DrawMate";
 constexpr const char* kDocumentName = "printout";
 constexpr std::string_view kStoppedState = "5";
+constexpr auto kFollowInterval = std::chrono::milliseconds(100);
 
 // The state reasons that say the paper ran out or is not there; a reason
 // may carry a severity suffix (media-empty-error).
@@ -34,18 +40,93 @@ bool namesNoPaper(std::string_view reasons) {
   return false;
 }
 
-std::optional<FailureCode> conditionOf(const CupsLibrary& cups, const cups_dest_t& destination) {
+std::optional<PrintRefusal> conditionOf(const CupsLibrary& cups, const cups_dest_t& destination) {
   if (optionOf(cups, destination, "printer-is-accepting-jobs") == "false")
-    return FailureCode::DeviceUnavailable;
+    return PrintRefusal{FailureCode::DeviceUnavailable, "the printer is not accepting jobs"};
   if (optionOf(cups, destination, "printer-state") != kStoppedState) return std::nullopt;
-  return namesNoPaper(optionOf(cups, destination, "printer-state-reasons"))
-             ? FailureCode::OutOfPaper
-             : FailureCode::DeviceFault;
+  if (namesNoPaper(optionOf(cups, destination, "printer-state-reasons")))
+    return PrintRefusal{FailureCode::OutOfPaper, "the printer is out of paper"};
+  return PrintRefusal{FailureCode::DeviceFault, "the printer is stopped"};
+}
+
+// What the service answered to the last request that failed.
+PrintRefusal refusalOfLastRequest(const CupsLibrary& cups) {
+  const ipp_status_t status = cups.lastError();
+  if (status == IPP_STATUS_ERROR_NOT_AUTHORIZED || status == IPP_STATUS_ERROR_FORBIDDEN ||
+      status == IPP_STATUS_ERROR_CUPS_AUTHENTICATION_CANCELED)
+    return {FailureCode::PermissionDenied, "the print service wants a password"};
+  if (status == IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS)
+    return {FailureCode::DeviceUnavailable, "the printer is not accepting jobs"};
+  const char* words = cups.lastErrorString();
+  return {FailureCode::DeviceIoError,
+          std::string("the print service refused the job: ") + (words ? words : "no answer")};
+}
+
+std::string jobUri(int job) {
+  return "ipp://localhost/jobs/" + std::to_string(job);
+}
+
+// A request about one job of the user's, answered or not (nullptr).
+ipp_t* askAboutJob(const CupsLibrary& cups, ipp_op_t operation, int job, ipp_t* request = nullptr) {
+  if (request == nullptr) request = cups.newRequest(operation);
+  cups.addString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, jobUri(job).c_str());
+  cups.addString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+                 cups.user());
+  return cups.doRequest(CUPS_HTTP_DEFAULT, request, "/jobs/");
+}
+
+bool releaseJob(const CupsLibrary& cups, int job) {
+  ipp_t* answer = askAboutJob(cups, IPP_OP_RELEASE_JOB, job);
+  if (answer != nullptr) cups.deleteMessage(answer);
+  return cups.lastError() <= IPP_STATUS_OK_CONFLICTING;
+}
+
+std::string joined(const CupsLibrary& cups, ipp_attribute_t* attribute) {
+  std::string text;
+  for (int i = 0; attribute != nullptr && i < cups.getCount(attribute); ++i) {
+    const char* value = cups.getString(attribute, i, nullptr);
+    if (value == nullptr) continue;
+    if (!text.empty()) text += ',';
+    text += value;
+  }
+  return text;
+}
+
+std::optional<JobStatus> jobStatus(const CupsLibrary& cups, int job) {
+  static const char* const kWanted[] = {"job-state", "job-state-reasons",
+                                        "job-printer-state-message"};
+  ipp_t* request = cups.newRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+  cups.addStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
+                  static_cast<int>(std::size(kWanted)), nullptr, kWanted);
+  ipp_t* answer = askAboutJob(cups, IPP_OP_GET_JOB_ATTRIBUTES, job, request);
+  if (answer == nullptr) return std::nullopt;
+  JobStatus status;
+  if (ipp_attribute_t* state = cups.findAttribute(answer, "job-state", IPP_TAG_ENUM))
+    status.state = cups.getInteger(state, 0);
+  status.reasons = joined(cups, cups.findAttribute(answer, "job-state-reasons", IPP_TAG_KEYWORD));
+  status.printerMessage =
+      joined(cups, cups.findAttribute(answer, "job-printer-state-message", IPP_TAG_TEXT));
+  cups.deleteMessage(answer);
+  return status;
+}
+
+// Asks after the job until the service has handed it on or refused it. A
+// job still on its way at the end, or one the service no longer answers
+// for, was taken whole: it counts as sent.
+std::optional<PrintRefusal> follow(const CupsLibrary& cups, int job, Clock::time_point until) {
+  for (;;) {
+    const std::optional<JobStatus> status = jobStatus(cups, job);
+    if (!status) return std::nullopt;
+    JobVerdict verdict = judgeJob(*status);
+    if (verdict.settled) return verdict.refusal;
+    if (Clock::now() + kFollowInterval >= until) return std::nullopt;
+    std::this_thread::sleep_for(kFollowInterval);
+  }
 }
 
 bool sendDocument(const CupsLibrary& cups, const char* destination, int job,
                   const std::string& bytes) {
-  if (cups.startDocument(CUPS_HTTP_DEFAULT, destination, job, kDocumentName, CUPS_FORMAT_RAW, 1) !=
+  if (cups.startDocument(CUPS_HTTP_DEFAULT, destination, job, kDocumentName, CUPS_FORMAT_TEXT, 1) !=
       HTTP_STATUS_CONTINUE)
     return false;
   const bool written =
@@ -55,25 +136,57 @@ bool sendDocument(const CupsLibrary& cups, const char* destination, int job,
   return written && finished;
 }
 
-std::optional<FailureCode> submit(const CupsLibrary& cups, const cups_dest_t& destination,
-                                  const std::string& bytes) {
-  const int job = cups.createJob(CUPS_HTTP_DEFAULT, destination.name, kJobTitle, 0, nullptr);
-  if (job == 0) return FailureCode::DeviceIoError;
-  if (sendDocument(cups, destination.name, job, bytes)) return std::nullopt;
-  // Half a job must not print later.
-  cups.cancelJob(CUPS_HTTP_DEFAULT, destination.name, job, 0);
-  return FailureCode::DeviceIoError;
+// Held until the document is in: a job given up before then never prints.
+int createHeldJob(const CupsLibrary& cups, const char* destination) {
+  cups_option_t* options = nullptr;
+  const int count = cups.addOption("job-hold-until", "indefinite", 0, &options);
+  const int job = cups.createJob(CUPS_HTTP_DEFAULT, destination, kJobTitle, count, options);
+  cups.freeOptions(count, options);
+  return job;
+}
+
+std::optional<PrintRefusal> submit(const CupsLibrary& cups, const cups_dest_t& destination,
+                                   const std::string& bytes, PrintProgress& progress,
+                                   Clock::time_point followUntil) {
+  const int job = createHeldJob(cups, destination.name);
+  if (job == 0) return refusalOfLastRequest(cups);
+  progress.jobCreated(job);
+  if (!sendDocument(cups, destination.name, job, bytes) || !releaseJob(cups, job)) {
+    const PrintRefusal refusal = refusalOfLastRequest(cups);
+    cancelPrintJob(cups, destination.name, job);
+    return refusal;
+  }
+  progress.documentTaken();
+  std::optional<PrintRefusal> refusal = follow(cups, job, followUntil);
+  // A refused job is not left queued, to print later or hold the printer.
+  if (refusal) cancelPrintJob(cups, destination.name, job);
+  return refusal;
+}
+
+const char* refuseEveryPassword(const char*, http_t*, const char*, const char*, void*) {
+  return nullptr;
 }
 
 }  // namespace
 
-std::optional<FailureCode> sendPrintJob(const CupsLibrary& cups, const std::string& bytes) {
+std::optional<PrintRefusal> sendPrintJob(const CupsLibrary& cups, const std::string& bytes,
+                                         PrintProgress& progress, Clock::time_point followUntil) {
   cups_dest_t* destination = cups.getNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
-  if (destination == nullptr) return FailureCode::DeviceUnavailable;
-  std::optional<FailureCode> refused = conditionOf(cups, *destination);
-  if (!refused) refused = submit(cups, *destination, bytes);
+  if (destination == nullptr)
+    return PrintRefusal{FailureCode::DeviceUnavailable, "there is no printer to print on"};
+  progress.destinationFound(destination->name);
+  std::optional<PrintRefusal> refused = conditionOf(cups, *destination);
+  if (!refused) refused = submit(cups, *destination, bytes, progress, followUntil);
   cups.freeDests(1, destination);
   return refused;
+}
+
+void cancelPrintJob(const CupsLibrary& cups, const std::string& destination, int job) {
+  cups.cancelJob(CUPS_HTTP_DEFAULT, destination.c_str(), job, 0);
+}
+
+void refusePasswords(const CupsLibrary& cups) {
+  cups.setPasswordCallback(refuseEveryPassword, nullptr);
 }
 
 }  // namespace drawmate

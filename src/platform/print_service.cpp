@@ -1,6 +1,12 @@
-// The child reports one byte, the refusing code or 0, through a pipe; a
-// child that dies without a word counts as an I/O error, one that misses
-// the deadline is killed.
+// The child reports through a pipe, one line at a time, how far it came
+// (the destination, the job it created, the document taken whole) and then
+// its verdict. The program reads whatever the child has said before it
+// looks at the clock, so that a verdict that came in time is never taken
+// for a time-out. A child that ends without a verdict, or one still busy at
+// the deadline or when a signal comes, is judged by how far it came: a job
+// taken whole counts as sent; any other job it created is cancelled in the
+// background by a short-lived helper of its own (the service may not be
+// answering, and the program does not wait for it).
 #include "platform/print_service.h"
 
 #include <fcntl.h>
@@ -10,68 +16,215 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 
+#include "platform/helper_process.h"
 #include "platform/print_job.h"
+#include "platform/signals.h"
 
 namespace drawmate {
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-[[noreturn]] void runChild(int report, const CupsLibrary& cups, const std::string& bytes) {
-  // Whatever libcups might say would land on the program's screen.
-  const int quiet = open("/dev/null", O_WRONLY);
-  if (quiet >= 0) dup2(quiet, STDERR_FILENO);
-  const std::optional<FailureCode> refused = sendPrintJob(cups, bytes);
-  const unsigned char code = refused ? static_cast<unsigned char>(*refused) : 0;
-  (void)!write(report, &code, 1);
+// The child stops following its job this long before the deadline, so that
+// its verdict is in before the program stops listening.
+constexpr auto kFollowMargin = std::chrono::milliseconds(500);
+// How long the background cancel may wait for a service that is not
+// answering (one that resumes within it still gets the cancel).
+constexpr unsigned kCancelSeconds = 60;
+
+constexpr char kDestinationLine = 'D';
+constexpr char kJobLine = 'J';
+constexpr char kTakenLine = 'T';
+constexpr char kPrintedLine = 'P';
+constexpr char kRefusedLine = 'R';
+
+void writeLine(int report, char kind, const std::string& text = {}) {
+  std::string line = kind + text;
+  for (char& character : line)
+    if (character == '\n') character = ' ';
+  line += '\n';
+  (void)!write(report, line.data(), line.size());
+}
+
+class ReportedProgress : public PrintProgress {
+ public:
+  explicit ReportedProgress(int report) : report_(report) {}
+  void destinationFound(const std::string& name) override {
+    writeLine(report_, kDestinationLine, name);
+  }
+  void jobCreated(int job) override { writeLine(report_, kJobLine, std::to_string(job)); }
+  void documentTaken() override { writeLine(report_, kTakenLine); }
+
+ private:
+  int report_;
+};
+
+[[noreturn]] void runChild(pid_t parent, int report, const CupsLibrary& cups,
+                           const std::string& bytes, Clock::time_point deadline) {
+  becomeHelper(parent, true);
+  refusePasswords(cups);
+  ReportedProgress progress(report);
+  const std::optional<PrintRefusal> refused =
+      sendPrintJob(cups, bytes, progress, deadline - kFollowMargin);
+  if (refused)
+    writeLine(report, kRefusedLine,
+              std::to_string(static_cast<int>(refused->code)) + " " + refused->reason);
+  else
+    writeLine(report, kPrintedLine);
   // No exit handlers: they belong to the program, not to this copy of it.
   _exit(0);
 }
 
-// The child's byte (0 when the job was taken, else the refusing code), or
-// nothing when the deadline passed first.
-std::optional<int> awaitReport(int report, Clock::time_point deadline) {
-  for (;;) {
-    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
-    if (left.count() <= 0) return std::nullopt;
-    pollfd wait{report, POLLIN, 0};
-    const int ready = poll(&wait, 1, static_cast<int>(left.count()));
-    if (ready < 0 && errno == EINTR) continue;
-    if (ready <= 0) return std::nullopt;
-    unsigned char code = 0;
-    const ssize_t got = read(report, &code, 1);
-    if (got < 0 && errno == EINTR) continue;
-    return got == 1 ? code : static_cast<int>(FailureCode::DeviceIoError);
+// What the program has heard from the child so far.
+struct ChildReport {
+  std::string destination;
+  int job = 0;
+  bool taken = false;
+  bool finished = false;  // a verdict came
+  std::optional<PrintRefusal> refusal;
+  bool ended = false;  // the pipe closed
+  std::string pending;
+
+  void take(const std::string& line) {
+    if (line.empty()) return;
+    const std::string text = line.substr(1);
+    switch (line[0]) {
+      case kDestinationLine:
+        destination = text;
+        break;
+      case kJobLine:
+        job = std::atoi(text.c_str());
+        break;
+      case kTakenLine:
+        taken = true;
+        break;
+      case kPrintedLine:
+        finished = true;
+        break;
+      case kRefusedLine: {
+        finished = true;
+        const std::size_t space = text.find(' ');
+        refusal = PrintRefusal{static_cast<FailureCode>(std::atoi(text.c_str())),
+                               space == std::string::npos ? "" : text.substr(space + 1)};
+        break;
+      }
+      default:
+        break;
+    }
   }
+
+  // Reads all that is waiting in the pipe, without waiting.
+  void readFrom(int descriptor) {
+    char buffer[512];
+    for (;;) {
+      const ssize_t got = read(descriptor, buffer, sizeof buffer);
+      if (got < 0 && errno == EINTR) continue;
+      if (got == 0) ended = true;
+      if (got <= 0) break;
+      pending.append(buffer, static_cast<std::size_t>(got));
+    }
+    for (std::size_t end; (end = pending.find('\n')) != std::string::npos;) {
+      take(pending.substr(0, end));
+      pending.erase(0, end + 1);
+    }
+  }
+};
+
+// Listens to the child until its verdict, its end, the deadline or an
+// ending signal, whichever comes first.
+ChildReport listen(int report, Clock::time_point deadline) {
+  ChildReport heard;
+  for (;;) {
+    heard.readFrom(report);
+    if (heard.finished || heard.ended || signals::endingSignal() != 0) return heard;
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+    if (left.count() <= 0) return heard;
+    pollfd waits[2] = {{report, POLLIN, 0}, {signals::wakeDescriptor(), POLLIN, 0}};
+    poll(waits, 2, static_cast<int>(left.count()));
+    // The wake-ups are the terminal's to follow later; here only the end
+    // of the program matters, and it is a flag of its own.
+    if (waits[1].revents & POLLIN) signals::drainWakeups();
+  }
+}
+
+void cancelInTheBackground(const CupsLibrary& cups, const std::string& destination, int job) {
+  const pid_t parent = getpid();
+  const pid_t helper = fork();
+  if (helper == 0) {
+    becomeHelper(parent, false);
+    // The grandchild outlives this child and the program if need be; it
+    // ends by itself once the cancel is answered or its time is up.
+    if (fork() == 0) {
+      alarm(kCancelSeconds);
+      refusePasswords(cups);
+      cancelPrintJob(cups, destination, job);
+    }
+    _exit(0);
+  }
+  while (helper > 0 && waitpid(helper, nullptr, 0) < 0 && errno == EINTR) {
+  }
+}
+
+std::optional<PrintFailure> verdictOf(const ChildReport& heard) {
+  if (heard.finished) {
+    if (!heard.refusal) return std::nullopt;
+    return PrintFailure{heard.refusal->code, heard.destination, heard.refusal->reason};
+  }
+  // Taken whole, the job is the print service's now, as any that is queued.
+  if (heard.taken) return std::nullopt;
+  if (heard.ended)
+    return PrintFailure{FailureCode::DeviceIoError, heard.destination,
+                        "the print service's helper stopped"};
+  if (signals::endingSignal() != 0)
+    return PrintFailure{FailureCode::DeviceTimeout, heard.destination, "the printout was stopped"};
+  return PrintFailure{FailureCode::DeviceTimeout, heard.destination,
+                      "the print service did not answer in time"};
 }
 
 }  // namespace
 
-std::optional<FailureCode> submitPrintout(const CupsLibrary* cups, const std::string& bytes) {
+std::string PrintFailure::account() const {
+  const std::string printout =
+      destination.empty() ? "the printout" : "the printout to \"" + destination + "\"";
+  return printout + " failed: " + reason;
+}
+
+std::optional<PrintFailure> submitPrintout(const CupsLibrary* cups, const std::string& bytes) {
   // Without libcups there is no print service to reach.
-  if (cups == nullptr) return FailureCode::DeviceUnavailable;
+  if (cups == nullptr)
+    return PrintFailure{FailureCode::DeviceUnavailable, "", "there is no print service (libcups)"};
   const Clock::time_point deadline = Clock::now() + kPrintServiceTimeLimit;
   int ends[2];
-  if (pipe2(ends, O_CLOEXEC) != 0) return FailureCode::DeviceIoError;
+  if (pipe2(ends, O_CLOEXEC) != 0)
+    return PrintFailure{FailureCode::DeviceIoError, "", "no pipe to the print service's helper"};
+  const pid_t parent = getpid();
   const pid_t child = fork();
   if (child == 0) {
     close(ends[0]);
-    runChild(ends[1], *cups, bytes);
+    runChild(parent, ends[1], *cups, bytes, deadline);
   }
   close(ends[1]);
   if (child < 0) {
     close(ends[0]);
-    return FailureCode::DeviceIoError;
+    return PrintFailure{FailureCode::DeviceIoError, "", "no helper for the print service"};
   }
-  const std::optional<int> report = awaitReport(ends[0], deadline);
+  fcntl(ends[0], F_SETFL, fcntl(ends[0], F_GETFL) | O_NONBLOCK);
+  const ChildReport heard = listen(ends[0], deadline);
   close(ends[0]);
-  if (!report) kill(child, SIGKILL);
+  if (!heard.finished) kill(child, SIGKILL);
   while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
   }
-  if (!report) return FailureCode::DeviceTimeout;
-  if (*report == 0) return std::nullopt;
-  return static_cast<FailureCode>(*report);
+  const std::optional<PrintFailure> failure = verdictOf(heard);
+  // A job left behind unfinished must neither print later nor stay queued.
+  if (!heard.finished && !heard.taken && heard.job != 0)
+    cancelInTheBackground(*cups, heard.destination, heard.job);
+  return failure;
+}
+
+std::optional<PrintFailure> printText(const std::string& bytes) {
+  return submitPrintout(cupsLibrary(), bytes);
 }
 
 }  // namespace drawmate

@@ -2,9 +2,21 @@
 // much longer than the service's time limit. libcups can wait a minute or
 // more on a service that takes the connection and never answers, and its
 // own time-outs do not cover every step; so the whole exchange runs in a
-// child process, and the program stops waiting for it at the deadline.
+// child process, and the program stops waiting for it at the deadline, or
+// at once when a signal asks the program to end. The child starts as a
+// process of its own: default signal handling, a session of its own, and
+// it dies with the program. A job given up before its document was in is
+// cancelled in the background; being held until then, it never prints.
+//
 // The caller loads libcups before the first child is made, so that it is
-// loaded once for the program and each child inherits it.
+// loaded once for the program and each child inherits it. A command that
+// prints outside the full-screen terminal calls printText and tells the
+// failure's account itself:
+//
+//   if (const auto failed = printText(bytes)) {
+//     std::cerr << "drawmate: " << failed->account() << "\n";
+//     return 1;
+//   }
 #pragma once
 
 #include <chrono>
@@ -18,10 +30,25 @@ namespace drawmate {
 
 inline constexpr std::chrono::seconds kPrintServiceTimeLimit{10};
 
-// Nothing when the printout was taken as one job; otherwise the code of
-// the condition that refused it (DeviceTimeout when the service did not
-// answer in time). No libcups (nullptr) is no print service:
-// DeviceUnavailable.
-std::optional<FailureCode> submitPrintout(const CupsLibrary* cups, const std::string& bytes);
+// A printout that did not print.
+struct PrintFailure {
+  FailureCode code;
+  // The queue it went to; empty when none was found.
+  std::string destination;
+  // Why, in words: "the printer refused the document format".
+  std::string reason;
+
+  // The sentence that tells it: the printout to "ippe" failed: <reason>.
+  std::string account() const;
+};
+
+// Nothing when the printout was taken as one job and printed, or was still
+// queued or printing whole when the time limit came; otherwise what stopped
+// it (DeviceTimeout when the service did not take it in time). No libcups
+// (nullptr) is no print service: DeviceUnavailable.
+std::optional<PrintFailure> submitPrintout(const CupsLibrary* cups, const std::string& bytes);
+
+// The same through the system's libcups, loaded at the first call.
+std::optional<PrintFailure> printText(const std::string& bytes);
 
 }  // namespace drawmate

@@ -24,9 +24,25 @@ void report(const std::string& message) {
   std::fprintf(stderr, "drawmate: %s\n", message.c_str());
 }
 
+// Where the terminal's cursor is left: where the last screen had it, or,
+// when lines are to follow on the terminal, at the start of the bottom row,
+// so that they come below the picture rather than over it.
+std::optional<Cursor> leftCursor(const TerminalPlatform& platform, bool nothingFollows) {
+  std::optional<Cursor> cursor = platform.cursorShown();
+  if (nothingFollows || !isatty(STDERR_FILENO) || !cursor) return cursor;
+  cursor->row = kRows;
+  cursor->column = 1;
+  return cursor;
+}
+
 }  // namespace
 
 int runOnTerminal(const std::function<int(Platform&)>& program) {
+  return runOnTerminal(program, {});
+}
+
+int runOnTerminal(const std::function<int(Platform&)>& program,
+                  const std::vector<std::string>& linesAtExit) {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     std::fputs(kNeedsTerminal, stderr);
     return kFailureStatus;
@@ -50,7 +66,9 @@ int runOnTerminal(const std::function<int(Platform&)>& program) {
   } catch (...) {
     error = "stopped by an unexpected error";
   }
-  session->restore(platform.cursorShown());
+  session->restore(leftCursor(platform, linesAtExit.empty()));
+  if (!linesAtExit.empty() && isatty(STDERR_FILENO)) std::fputs("\n", stderr);
+  for (const std::string& line : linesAtExit) report(line);
   if (!error.empty()) report(error);
   return status;
 }

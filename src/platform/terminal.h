@@ -3,6 +3,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "console/platform.h"
 
@@ -10,5 +12,11 @@ namespace drawmate {
 
 // Runs `program` on the terminal and returns the process's exit status.
 int runOnTerminal(const std::function<int(Platform&)>& program);
+// The same, and then, once the terminal is restored, writes each of the
+// lines that the program left in `linesAtExit` to standard error, after
+// "drawmate: ", below the last screen's bottom row, where the shell's prompt
+// would have come. Nothing is written when there are none.
+int runOnTerminal(const std::function<int(Platform&)>& program,
+                  const std::vector<std::string>& linesAtExit);
 
 }  // namespace drawmate

@@ -11,7 +11,6 @@
 
 #include "console/failure.h"
 #include "console/program_exit.h"
-#include "platform/cups_library.h"
 #include "platform/extended_keys.h"
 #include "platform/ncurses_api.h"
 #include "platform/print_service.h"
@@ -122,8 +121,10 @@ std::chrono::microseconds TerminalPlatform::monotonicNow() {
 
 void TerminalPlatform::print(const std::string& bytes) {
   // libcups is loaded at the first printout, not at start-up.
-  if (const std::optional<FailureCode> refused = submitPrintout(cupsLibrary(), bytes))
-    fail(*refused);
+  const std::optional<PrintFailure> failed = printText(bytes);
+  // A signal that cut the printout short ends the program, as anywhere.
+  stopIfSignalled();
+  if (failed) fail(failed->code, failed->account());
 }
 
 void TerminalPlatform::startTone(int frequency, std::chrono::microseconds duration) {

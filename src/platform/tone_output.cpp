@@ -1,6 +1,8 @@
 // The writer thread: it takes the latest request, writes the tone a chunk
 // at a time (so a request that comes meanwhile is heard within one chunk),
-// and sleeps while there is nothing to sound.
+// and sleeps while there is nothing to sound. It holds the requests it
+// shares with the program, so that a writer left behind at the end still
+// finds them.
 #include "platform/tone_output.h"
 
 #include <pthread.h>
@@ -51,47 +53,24 @@ long framesOf(int frequency, std::chrono::microseconds duration, int rate) {
   return static_cast<long>(wholeAwayFromZero(static_cast<double>(duration.count()) * rate / 1e6));
 }
 
+void writeTones(const std::shared_ptr<ToneOutput::Requests>& requests);
+
 // The writer takes none of the signals that the program waits for, so that
 // they keep interrupting the program's own waits; a crash of its own still
 // reaches it.
-std::thread threadWithoutSignals(void (ToneOutput::*body)(), ToneOutput* output) {
+std::thread threadWithoutSignals(std::shared_ptr<ToneOutput::Requests> requests) {
   sigset_t all;
   sigset_t before;
   sigfillset(&all);
   for (int crash : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) sigdelset(&all, crash);
   pthread_sigmask(SIG_BLOCK, &all, &before);
-  std::thread thread(body, output);
+  std::thread thread(writeTones, std::move(requests));
   pthread_sigmask(SIG_SETMASK, &before, nullptr);
   return thread;
 }
 
-}  // namespace
-
-void ToneOutput::start(int frequency, std::chrono::microseconds duration) {
-  std::lock_guard lock(mutex_);
-  if (finishing_) return;
-  next_ = Tone{frequency, duration};
-  if (!writer_.joinable()) writer_ = threadWithoutSignals(&ToneOutput::writeTones, this);
-  wake_.notify_one();
-}
-
-void ToneOutput::stop() {
-  std::lock_guard lock(mutex_);
-  next_.reset();
-  stopAsked_ = true;
-  wake_.notify_one();
-}
-
-void ToneOutput::finish() {
-  {
-    std::lock_guard lock(mutex_);
-    finishing_ = true;
-    wake_.notify_one();
-  }
-  if (writer_.joinable()) writer_.join();
-}
-
-void ToneOutput::writeTones() {
+void writeTones(const std::shared_ptr<ToneOutput::Requests>& requests) {
+  ToneOutput::Requests& shared = *requests;
   SoundDevice device;
   // libasound and libm are loaded at the first tone, not at start-up.
   const MathLibrary* math = mathLibrary();
@@ -100,22 +79,24 @@ void ToneOutput::writeTones() {
   std::vector<std::int16_t> chunk;
   int frequency = 0;
   long framesLeft = 0;
-  std::unique_lock lock(mutex_);
+  std::unique_lock lock(shared.mutex);
   for (;;) {
-    wake_.wait(lock, [&] { return finishing_ || stopAsked_ || next_ || framesLeft > 0; });
-    if (finishing_) break;
-    if (stopAsked_) {
-      stopAsked_ = false;
+    shared.wake.wait(lock, [&] {
+      return shared.finishing || shared.stopAsked || shared.next || framesLeft > 0;
+    });
+    if (shared.finishing) break;
+    if (shared.stopAsked) {
+      shared.stopAsked = false;
       framesLeft = 0;
       lock.unlock();
       device.silence();
       lock.lock();
       continue;
     }
-    if (next_) {
-      frequency = next_->frequency;
-      framesLeft = opened ? framesOf(frequency, next_->duration, device.rate()) : 0;
-      next_.reset();
+    if (shared.next) {
+      frequency = shared.next->frequency;
+      framesLeft = opened ? framesOf(frequency, shared.next->duration, device.rate()) : 0;
+      shared.next.reset();
       continue;
     }
     chunk.resize(static_cast<std::size_t>(std::min(framesLeft, device.chunkFrames())));
@@ -128,6 +109,44 @@ void ToneOutput::writeTones() {
   }
   lock.unlock();
   device.close();
+  lock.lock();
+  shared.finished = true;
+  shared.wake.notify_all();
+}
+
+}  // namespace
+
+void ToneOutput::start(int frequency, std::chrono::microseconds duration) {
+  std::lock_guard lock(requests_->mutex);
+  if (requests_->finishing) return;
+  requests_->next = Tone{frequency, duration};
+  soundsUntil_ = std::chrono::steady_clock::now() + duration;
+  if (!writer_.joinable()) writer_ = threadWithoutSignals(requests_);
+  requests_->wake.notify_one();
+}
+
+void ToneOutput::stop() {
+  std::lock_guard lock(requests_->mutex);
+  requests_->next.reset();
+  requests_->stopAsked = true;
+  soundsUntil_ = std::chrono::steady_clock::now();
+  requests_->wake.notify_one();
+}
+
+void ToneOutput::finish() {
+  std::unique_lock lock(requests_->mutex);
+  requests_->finishing = true;
+  requests_->wake.notify_one();
+  if (!writer_.joinable()) return;
+  const auto limit = std::max(soundsUntil_, std::chrono::steady_clock::now()) + kDrainLimit;
+  const bool closed = requests_->wake.wait_until(lock, limit, [&] { return requests_->finished; });
+  lock.unlock();
+  // A writer stuck in the device is dropped with it: the process's end
+  // takes it.
+  if (closed)
+    writer_.join();
+  else
+    writer_.detach();
 }
 
 }  // namespace drawmate

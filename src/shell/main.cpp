@@ -2,12 +2,14 @@
 // program; with them, the command line, which runs one command and ends
 // (or, given only -C DIR, starts the full-screen program in DIR). The
 // command line is built only when there are arguments, so the full-screen
-// program starts as fast as it always has.
+// program starts as fast as it always has. The failures that the screens
+// kept to themselves are told once the terminal is back as it was.
 #include <unistd.h>
 
 #include <cstdlib>
 #include <ios>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "commands/command_line.h"
@@ -35,7 +37,8 @@ std::optional<int> runCommand(int argc, char** argv) {
   std::istream in(&input);
   std::ostream out(&output);
   std::ostream err(&errors);
-  drawmate::CommandStreams streams{in, out, err, isatty(STDIN_FILENO) == 1, colourWanted()};
+  drawmate::CommandStreams streams{
+      in, out, err, isatty(STDIN_FILENO) == 1, colourWanted(), isatty(STDERR_FILENO) == 1};
   drawmate::CommandPlatform platform;
   drawmate::Console console(platform);
   drawmate::Program program(console);
@@ -50,10 +53,15 @@ int main(int argc, char** argv) {
   if (argc > 1) {
     if (const std::optional<int> status = runCommand(argc, argv)) return *status;
   }
-  return drawmate::runOnTerminal([](drawmate::Platform& platform) {
-    drawmate::Console console(platform);
-    drawmate::Program program(console);
-    program.programDirectory = drawmate::programDirectory();
-    return drawmate::runProgram(program);
-  });
+  std::vector<std::string> failuresToTell;
+  return drawmate::runOnTerminal(
+      [&](drawmate::Platform& platform) {
+        drawmate::Console console(platform);
+        drawmate::Program program(console);
+        program.programDirectory = drawmate::programDirectory();
+        const int status = drawmate::runProgram(program);
+        failuresToTell = std::move(program.failuresToTell);
+        return status;
+      },
+      failuresToTell);
 }

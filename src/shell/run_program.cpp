@@ -20,7 +20,9 @@ void loadAtStartUp(Program& program) {
     finishPendingChange();
     loadLotteryData(program.data, program.file, kStartupDataFileName);
   } catch (const Failure& failure) {
-    handleFailure(program, failure);
+    // A first run has no data file yet, which is no failure worth telling.
+    const bool firstRun = failure.code() == FailureCode::FileNotFound;
+    handleFailure(program, failure, firstRun ? Telling::Never : Telling::AtTheEnd);
   }
 }
 

@@ -25,14 +25,18 @@ using testing::readFile;
 using testing::writeFile;
 namespace fs = std::filesystem;
 
-FailureCode failureOf(const std::function<void()>& operation) {
+Failure caughtFailure(const std::function<void()>& operation) {
   try {
     operation();
   } catch (const Failure& failure) {
-    return failure.code();
+    return failure;
   }
   ADD_FAILURE() << "the operation did not fail";
-  return FailureCode::IllegalFunctionCall;
+  return Failure(FailureCode::IllegalFunctionCall);
+}
+
+FailureCode failureOf(const std::function<void()>& operation) {
+  return caughtFailure(operation).code();
 }
 
 std::vector<std::string> entries() {
@@ -86,22 +90,46 @@ TEST_F(TextFileTest, AFailedOpenLeavesTheChannelClosed) {
   EXPECT_EQ(failureOf([&] { file.readLine(); }), FailureCode::BadFileNameOrNumber);
 }
 
-TEST_F(TextFileTest, OpenFailuresCarryTheCodeOfTheError) {
+// The account names the file as the program asked for it, with the
+// system's reason, to be told when the program ends.
+TEST_F(TextFileTest, OpenFailuresCarryTheCodeOfTheErrorAndTheAccountOfIt) {
   fs::create_directory("folder");
   writeFile("plain", "");
   struct {
     std::function<void()> open;
     FailureCode code;
+    std::string account;
   } cases[] = {
-      {[&] { file.openInput("absent.txt"); }, FailureCode::FileNotFound},
-      {[&] { file.openInput("nowhere/absent.txt"); }, FailureCode::PathNotFound},
-      {[&] { file.openOutput("nowhere/new.txt"); }, FailureCode::PathNotFound},
-      {[&] { file.openOutput("plain/new.txt"); }, FailureCode::PathNotFound},
-      {[&] { file.openInput(std::string(300, 'n')); }, FailureCode::BadFileName},
-      {[&] { file.openInput("folder"); }, FailureCode::PathFileAccessError},
+      {[&] { file.openInput("absent.txt"); }, FailureCode::FileNotFound,
+       "could not read absent.txt: No such file or directory"},
+      {[&] { file.openInput("nowhere/absent.txt"); }, FailureCode::PathNotFound,
+       "could not read absent.txt: No such file or directory"},
+      {[&] { file.openOutput("nowhere/new.txt"); }, FailureCode::PathNotFound,
+       "could not save new.txt: No such file or directory"},
+      {[&] { file.openOutput("plain/new.txt"); }, FailureCode::PathNotFound,
+       "could not save new.txt: Not a directory"},
+      {[&] { file.openInput(std::string(300, 'n')); }, FailureCode::BadFileName,
+       "could not read " + std::string(300, 'n') + ": File name too long"},
+      {[&] { file.openInput("folder"); }, FailureCode::PathFileAccessError,
+       "could not read folder: not a plain file"},
   };
-  for (const auto& c : cases) EXPECT_EQ(failureOf(c.open), c.code);
+  for (const auto& c : cases) {
+    const Failure failure = caughtFailure(c.open);
+    EXPECT_EQ(failure.code(), c.code) << c.account;
+    EXPECT_EQ(failure.account(), c.account);
+  }
   EXPECT_TRUE(isClosed(file));
+}
+
+TEST_F(TextFileTest, AReadPastTheEndTellsWhichFile) {
+  writeFile("short.dat", " 49 \r\n");
+  file.openInput("short.dat");
+  file.readNumberItem();
+  EXPECT_EQ(caughtFailure([&] { file.readNumberItem(); }).account(),
+            "could not read short.dat: Input past end of file");
+  // The channel's own misuse is the program's, not the machine's.
+  file.closeFile();
+  EXPECT_EQ(caughtFailure([&] { file.readLine(); }).account(), "");
 }
 
 TEST_F(TextFileTest, ProtectedFilesAndFoldersAreRefused) {

@@ -72,7 +72,8 @@ std::vector<std::string> entriesOf(const std::string& folder) {
 
 // A save that grows past the limit fails like a full disk: the title
 // screen, the old file whole, no temporary file (only the empty lock file
-// that every save takes), and the run goes on.
+// that every save takes), and the run goes on; the failure is told, with
+// the system's reason, when the program ends.
 TEST_F(TerminalTest, ASaveBeyondTheFileSizeLimitLeavesTheOldFileAndTheRunGoesOn) {
   testing::ScratchDirectory source;
   std::string old = " 25 \r\nOHIO\r\nNO\r\n01-02-2024\r\n10:00:00\r\n";
@@ -93,7 +94,34 @@ TEST_F(TerminalTest, ASaveBeyondTheFileSizeLimitLeavesTheOldFileAndTheRunGoesOn)
   terminal.typeText("x");
   EXPECT_EQ(terminal.exitStatus(), 0);
   EXPECT_EQ(terminal.modesAfter(), terminal.modesBefore());
-  EXPECT_EQ(terminal.errorOutput(), "");
+  // The screens said nothing of it; the end of the run does.
+  EXPECT_EQ(terminal.errorOutput(), "drawmate: could not save drawmate.dat: File too large\n");
+}
+
+// On the terminal itself the account comes below the last picture, which
+// stays whole above it, as the shell's prompt would.
+TEST_F(TerminalTest, AFailureToldOnTheTerminalComesBelowTheLastPicture) {
+  TerminalRun run{kDrawmateBinary};
+  run.launcher = {"prlimit", "--fsize=100", "--", "sh", "-c", "exec \"$0\" \"$@\" 2>/dev/tty"};
+  TmuxTerminal& terminal = start(run);
+  waitForMainMenu(terminal);
+  for (const char* keys : {"S", "texas\r", "y", "49\r", "y"}) terminal.typeText(keys);
+  waitForTitle(terminal);
+  terminal.typeText(" ");
+  ASSERT_TRUE(terminal.waitFor(
+      [](const CapturedScreen& s) { return s.rowText(13).find("Help") != std::string::npos; }));
+  const CapturedScreen menu = terminal.capture();
+  terminal.typeText("x");
+  EXPECT_EQ(terminal.exitStatus(), 0);
+  const CapturedScreen after = terminal.capture();
+  int told = 0;
+  for (int row = 1; row <= 25 && told == 0; ++row)
+    if (after.rowText(row).starts_with("drawmate: could not save drawmate.dat: File too large"))
+      told = row;
+  ASSERT_NE(told, 0) << "the failure was not told on the terminal";
+  // The picture scrolled up whole to make room.
+  for (int row = 25, above = told - 1; above >= 1; --row, --above)
+    EXPECT_EQ(after.rowText(above), menu.rowText(row)) << "row " << row;
 }
 
 struct HelpVisit {

@@ -4,10 +4,7 @@
 #include "print_server.h"
 
 #include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
 #include <stdlib.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -18,8 +15,6 @@
 
 #include "run_command.h"
 
-extern char** environ;
-
 namespace drawmate::e2e {
 namespace {
 
@@ -29,7 +24,6 @@ using namespace std::chrono_literals;
 
 constexpr const char* kQueue = "capture";
 constexpr auto kStartLimit = 10s;
-constexpr auto kStopLimit = 5s;
 
 std::string readAll(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -56,7 +50,15 @@ void writeFile(const fs::path& path, const std::string& text) {
 
 // Everyone may do everything: the server is reachable only through a
 // socket in a folder of the test's own.
-std::string serverConfiguration(const std::string& socket) {
+// Asked for a password, a client over the socket is not let in by who it
+// is (its peer credentials, off in the files' configuration): it must give
+// one.
+std::string serverConfiguration(const std::string& socket, const PrintServerSetup& setup) {
+  const std::string jobsNeedPassword = setup.askForPassword
+                                           ? "  <Limit Create-Job Print-Job Send-Document>\n"
+                                             "    AuthType Basic\n    Require valid-user\n"
+                                             "  </Limit>\n"
+                                           : "";
   return "Listen " + socket + "\n" +
          "LogLevel warn\n"
          "Browsing No\n"
@@ -64,40 +66,21 @@ std::string serverConfiguration(const std::string& socket) {
          "DefaultEncryption Never\n"
          "DefaultAuthType None\n"
          "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
-         "<Policy default>\n  <Limit All>\n    Order allow,deny\n    Allow all\n  </Limit>\n"
+         "<Policy default>\n" +
+         jobsNeedPassword +
+         "  <Limit All>\n    Order allow,deny\n    Allow all\n  </Limit>\n"
          "</Policy>\n";
 }
 
-std::string filesConfiguration(const fs::path& folder) {
+std::string filesConfiguration(const fs::path& folder, const PrintServerSetup& setup) {
   const auto line = [&](const char* directive, const char* name) {
     return std::string(directive) + " " + (folder / name).string() + "\n";
   };
   return line("ServerRoot", "root") + line("ServerBin", "bin") + line("CacheDir", "cache") +
          line("StateDir", "state") + line("RequestRoot", "spool") + line("TempDir", "spool/tmp") +
          line("AccessLog", "log/access_log") + line("ErrorLog", "log/error_log") +
-         line("PageLog", "log/page_log") + line("Printcap", "state/printcap");
-}
-
-pid_t spawnServer(const fs::path& folder) {
-  const std::string cupsd = findProgram("cupsd");
-  if (cupsd.empty()) return -1;
-  const std::string output = (folder / "log/cupsd.out").string();
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(),
-                                   O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-  const std::string server = (folder / "root/cupsd.conf").string();
-  const std::string files = (folder / "root/cups-files.conf").string();
-  std::vector<std::string> arguments{cupsd, "-f", "-c", server, "-s", files};
-  std::vector<char*> argv;
-  for (std::string& argument : arguments) argv.push_back(argument.data());
-  argv.push_back(nullptr);
-  pid_t pid = -1;
-  if (posix_spawn(&pid, cupsd.c_str(), &actions, nullptr, argv.data(), environ) != 0) pid = -1;
-  posix_spawn_file_actions_destroy(&actions);
-  return pid;
+         line("PageLog", "log/page_log") + line("Printcap", "state/printcap") +
+         (setup.askForPassword ? "PeerCred off\n" : "");
 }
 
 }  // namespace
@@ -114,56 +97,54 @@ std::string findProgram(const std::string& name) {
   return "";
 }
 
-PrintServer::PrintServer() {
+PrintServer::PrintServer(PrintServerSetup setup) {
   std::string pattern = (fs::temp_directory_path() / "drawmate-cups-XXXXXX").string();
   folder_ = mkdtemp(pattern.data());
+  // The system's ipp backend and filters run as the server's unprivileged
+  // user, who must reach the spool and the programs through this folder.
+  fs::permissions(folder_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                               fs::perms::others_read | fs::perms::others_exec);
   socket_ = folder_ + "/cups.sock";
-  ready_ = start();
+  ready_ = start(setup);
   if (!ready_)
     problem_ +=
         readAll(fs::path(folder_) / "log/cupsd.out") + readAll(fs::path(folder_) / "log/error_log");
 }
 
 PrintServer::~PrintServer() {
-  if (server_ > 0) {
-    kill(server_, SIGTERM);
-    const auto end = Clock::now() + kStopLimit;
-    while (waitpid(server_, nullptr, WNOHANG) == 0) {
-      if (Clock::now() >= end) {
-        kill(server_, SIGKILL);
-        waitpid(server_, nullptr, 0);
-        break;
-      }
-      std::this_thread::sleep_for(20ms);
-    }
-  }
+  server_.stop();
   std::error_code ignored;
   fs::remove_all(folder_, ignored);
 }
 
-bool PrintServer::start() {
+bool PrintServer::start(const PrintServerSetup& setup) {
   const fs::path folder(folder_);
   for (const char* name : {"root", "bin/backend", "bin/daemon", "cache", "state", "spool/tmp",
                            "log", "jobs", "client", "home"})
     fs::create_directories(folder / name);
-  writeFile(folder / "root/cupsd.conf", serverConfiguration(socket_));
-  writeFile(folder / "root/cups-files.conf", filesConfiguration(folder));
-  fs::create_symlink(fs::path(systemServerBin()) / "daemon/cups-exec",
-                     folder / "bin/daemon/cups-exec");
+  writeFile(folder / "root/cupsd.conf", serverConfiguration(socket_, setup));
+  writeFile(folder / "root/cups-files.conf", filesConfiguration(folder, setup));
+  const fs::path system(systemServerBin());
+  fs::create_symlink(system / "daemon/cups-exec", folder / "bin/daemon/cups-exec");
+  // The queues to IPP printers run the system's filters and ipp backend.
+  fs::create_symlink(system / "filter", folder / "bin/filter");
+  fs::create_symlink(system / "backend/ipp", folder / "bin/backend/ipp");
   // Run by a server that runs as root only when it is owned by root and
   // nobody else may touch it.
   const fs::path backend = folder / "bin/backend/capture";
   fs::copy_file(fs::path(DRAWMATE_SOURCE_DIR) / "tests/e2e/capture_backend.sh", backend);
   fs::permissions(backend, fs::perms::owner_all, fs::perm_options::replace);
 
-  server_ = spawnServer(folder);
-  if (server_ < 0) {
+  const std::string cupsd = findProgram("cupsd");
+  if (cupsd.empty() || !server_.start({cupsd, "-f", "-c", (folder / "root/cupsd.conf").string(),
+                                       "-s", (folder / "root/cups-files.conf").string()},
+                                      (folder / "log/cupsd.out").string())) {
     problem_ = "cupsd is not installed\n";
     return false;
   }
   const auto end = Clock::now() + kStartLimit;
   while (command("lpstat", {"-r"}).find("is running") == std::string::npos) {
-    if (Clock::now() >= end || waitpid(server_, nullptr, WNOHANG) != 0) return false;
+    if (Clock::now() >= end || !server_.running()) return false;
     std::this_thread::sleep_for(50ms);
   }
   const std::string device = std::string("capture:") + (folder / "jobs").string();
@@ -214,6 +195,17 @@ std::string PrintServer::queuedJobs() {
   return command("lpstat", {"-o"});
 }
 
+bool PrintServer::addQueue(const std::string& name, const std::string& uri, bool driverless) {
+  std::vector<std::string> arguments{"-p", name, "-E", "-v", uri};
+  if (driverless) arguments.insert(arguments.end(), {"-m", "everywhere"});
+  command("lpadmin", arguments);
+  return command("lpstat", {"-a", name}).find("accepting") != std::string::npos;
+}
+
+void PrintServer::makeDefault(const std::string& name) {
+  command("lpadmin", {"-d", name});
+}
+
 bool PrintServer::reject() {
   command("cupsreject", {kQueue});
   return command("lpstat", {"-a", kQueue}).find("not accepting") != std::string::npos;
@@ -240,7 +232,7 @@ bool PrintServer::stopped() {
 void PrintServerTest::SetUp() {
   TerminalTest::SetUp();
   if (IsSkipped()) return;
-  server_ = std::make_unique<PrintServer>();
+  server_ = std::make_unique<PrintServer>(setup_);
   if (!server_->ready())
     GTEST_SKIP() << "cannot start a private print server here:\n" << server_->problem();
 }

@@ -2,8 +2,10 @@
 // configuration, state and spool folders in a temporary folder, listening
 // only on a socket there, with one raw queue, "capture", as its default
 // destination. The queue's device is a small backend that stores each
-// job's bytes in a file. The server is stopped and its folder removed when
-// the object goes; nothing of it is left running.
+// job's bytes in a file. More queues can be made to IPP printers (the
+// system's ipp backend and filters run them), and the server can be made
+// to ask for a password before it takes a job. The server is stopped and
+// its folder removed when the object goes; nothing of it is left running.
 #pragma once
 
 #include <sys/types.h>
@@ -14,13 +16,19 @@
 #include <vector>
 
 #include "e2e_support.h"
+#include "service_process.h"
 
 namespace drawmate::e2e {
+
+struct PrintServerSetup {
+  // Every job needs a user name and password, which nobody has.
+  bool askForPassword = false;
+};
 
 class PrintServer {
  public:
   // Starts the server; ready() says whether it came up.
-  PrintServer();
+  explicit PrintServer(PrintServerSetup setup = {});
   ~PrintServer();
   PrintServer(const PrintServer&) = delete;
   PrintServer& operator=(const PrintServer&) = delete;
@@ -38,8 +46,14 @@ class PrintServer {
   // Waits until the device has received `count` jobs.
   bool waitForJobs(std::size_t count,
                    std::chrono::milliseconds deadline = std::chrono::seconds(10));
-  // The jobs waiting in the queue, as lpstat lists them.
+  // The jobs waiting in the queues, as lpstat lists them.
   std::string queuedJobs();
+
+  // A queue to a printer at this address, as a desktop makes one: with a
+  // driverless description of the printer (-m everywhere), or without a
+  // driver, handing each document on as it is; false when lpadmin failed.
+  bool addQueue(const std::string& name, const std::string& uri, bool driverless);
+  void makeDefault(const std::string& name);
 
   // The queue's conditions, through the usual administration commands.
   bool reject();
@@ -52,12 +66,12 @@ class PrintServer {
   bool stopped();
 
  private:
-  bool start();
+  bool start(const PrintServerSetup& setup);
   std::string command(const std::string& program, std::vector<std::string> arguments);
 
   std::string folder_;
   std::string socket_;
-  pid_t server_ = -1;
+  ServiceProcess server_;
   bool ready_ = false;
   std::string problem_;
 };
@@ -67,6 +81,8 @@ class PrintServer {
 class PrintServerTest : public TerminalTest {
  protected:
   void SetUp() override;
+  // Before SetUp, how the server is to be set up.
+  PrintServerSetup setup_;
   PrintServer& server() { return *server_; }
 
  private:

@@ -1,16 +1,22 @@
 // The printouts of the real screens through the real print service: the
 // analyzer and the quick picks, run by keys in the real program, each send
 // one job to a private print server, and that job holds exactly what the
-// screen showed, in the printout's own layout. The random numbers differ
-// from run to run, so the expected bytes are read off the screen.
+// screen showed, in the printout's own layout. So on each kind of queue: a
+// raw one to a line printer gets the bytes themselves, as does a printer
+// that takes text; a driverless printer that takes only PDF and raster gets
+// a PDF of the same lines, made by CUPS. The random numbers differ from run
+// to run, so the expected bytes are read off the screen.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "e2e_support.h"
+#include "ipp_printer.h"
+#include "pdf_text.h"
 #include "print_server.h"
 #include "scratch_directory.h"
 
@@ -47,11 +53,54 @@ std::string printedItem(int number) {
   return " " + std::to_string(number) + " ";
 }
 
-class ScreenPrintoutTest : public PrintServerTest {
+// The printed lines without their line ends and trailing spaces, the empty
+// ones left out, as a PDF page shows them.
+std::vector<std::string> linesOf(const std::string& bytes) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2) {
+    std::string line = bytes.substr(start, end - start);
+    line.erase(line.find_last_not_of(' ') + 1);
+    if (!line.empty()) lines.push_back(line);
+  }
+  return lines;
+}
+
+enum class Queue { RawToALinePrinter, ToATextPrinter, DriverlessToAPdfPrinter };
+
+class ScreenPrintoutTest : public PrintServerTest, public ::testing::WithParamInterface<Queue> {
  protected:
   void SetUp() override {
     PrintServerTest::SetUp();
+    if (IsSkipped()) return;
     testing::writeFile(source_.path() / "DRAWMATE.DAT", dataFile());
+    if (GetParam() == Queue::RawToALinePrinter) return;
+    const bool driverless = GetParam() == Queue::DriverlessToAPdfPrinter;
+    printer_ = std::make_unique<IppPrinter>(driverless ? "application/pdf,image/pwg-raster"
+                                                       : "text/plain");
+    ASSERT_TRUE(printer_->ready()) << printer_->problem();
+    ASSERT_TRUE(server().addQueue("printer", printer_->uri(), driverless));
+    server().makeDefault("printer");
+  }
+
+  // The one printout that reached the printer holds these bytes, or as a
+  // PDF their lines.
+  void expectOnePrintout(const std::string& expected) {
+    if (GetParam() == Queue::RawToALinePrinter) {
+      ASSERT_TRUE(server().waitForJobs(1));
+      EXPECT_EQ(server().printedJobs(), std::vector<std::string>{expected});
+      return;
+    }
+    ASSERT_TRUE(printer_->waitForDocuments(1, 20s)) << server().queuedJobs();
+    const std::vector<ReceivedDocument> received = printer_->received();
+    ASSERT_EQ(received.size(), 1u);
+    if (GetParam() == Queue::ToATextPrinter) {
+      EXPECT_EQ(received.front().format, "text/plain");
+      EXPECT_EQ(received.front().bytes, expected);
+    } else {
+      EXPECT_EQ(received.front().format, "application/pdf");
+      EXPECT_EQ(textFilterLines(received.front().bytes), linesOf(expected));
+    }
   }
 
   TmuxTerminal& startAtMainMenu() {
@@ -73,9 +122,10 @@ class ScreenPrintoutTest : public PrintServerTest {
 
  private:
   testing::ScratchDirectory source_;
+  std::unique_ptr<IppPrinter> printer_;
 };
 
-TEST_F(ScreenPrintoutTest, TheAnalyzedPicksArriveAsOneJobWithTheRandomNumbersAscending) {
+TEST_P(ScreenPrintoutTest, TheAnalyzedPicksArriveAsOneJobWithTheRandomNumbersAscending) {
   TmuxTerminal& terminal = startAtMainMenu();
   terminal.typeText("a");
   ASSERT_TRUE(terminal.waitFor(
@@ -87,17 +137,16 @@ TEST_F(ScreenPrintoutTest, TheAnalyzedPicksArriveAsOneJobWithTheRandomNumbersAsc
   EXPECT_EQ(shown.front(), 7) << "the most called ball comes first";
 
   terminal.typeText("y");
-  ASSERT_TRUE(terminal.waitFor(showsMenu));
-  ASSERT_TRUE(server().waitForJobs(1));
+  ASSERT_TRUE(terminal.waitFor(showsMenu, 15s));
   std::vector<int> randoms(shown.begin() + 1, shown.end());
   std::sort(randoms.begin(), randoms.end());
   std::string expected = "  Analyzed Printout\r\n\r\n" + printedItem(shown.front());
   for (int number : randoms) expected += printedItem(number);
   expected += "\r\n\r\n";
-  EXPECT_EQ(server().printedJobs(), std::vector<std::string>{expected});
+  expectOnePrintout(expected);
 }
 
-TEST_F(ScreenPrintoutTest, TheQuickPicksArriveAsOneJobOfOnePickALine) {
+TEST_P(ScreenPrintoutTest, TheQuickPicksArriveAsOneJobOfOnePickALine) {
   TmuxTerminal& terminal = startAtMainMenu();
   terminal.typeText("r");
   ASSERT_TRUE(terminal.waitFor([](const CapturedScreen& s) {
@@ -117,12 +166,22 @@ TEST_F(ScreenPrintoutTest, TheQuickPicksArriveAsOneJobOfOnePickALine) {
   ASSERT_EQ(numbersIn(second).size(), 6u) << second;
 
   terminal.typeText("y");
-  ASSERT_TRUE(terminal.waitFor(showsMenu));
-  ASSERT_TRUE(server().waitForJobs(1));
+  ASSERT_TRUE(terminal.waitFor(showsMenu, 15s));
   const std::string expected = "The Ohio Lottery\r\nPrinting Quick Picks...\r\n" + first + "\r\n" +
                                second + "\r\n" + "\r\n\r\n\r\n";
-  EXPECT_EQ(server().printedJobs(), std::vector<std::string>{expected});
+  expectOnePrintout(expected);
 }
+
+std::string queueName(const ::testing::TestParamInfo<Queue>& queue) {
+  constexpr const char* kNames[] = {"RawToALinePrinter", "ToATextPrinter",
+                                    "DriverlessToAPdfPrinter"};
+  return kNames[static_cast<int>(queue.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Queues, ScreenPrintoutTest,
+                         ::testing::Values(Queue::RawToALinePrinter, Queue::ToATextPrinter,
+                                           Queue::DriverlessToAPdfPrinter),
+                         queueName);
 
 }  // namespace
 }  // namespace drawmate::e2e

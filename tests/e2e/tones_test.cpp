@@ -3,9 +3,13 @@
 // which does not pace its writes), and the probe program plays the win
 // tune. The samples are measured: the three frequencies in order, each for
 // its two ticks, nothing between them. Without any device the tones stay
-// silent, their timing unchanged, and ALSA says nothing.
+// silent, their timing unchanged, and ALSA says nothing. A device that
+// blocks holds neither the program's end nor a signal's.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <csignal>
@@ -158,6 +162,7 @@ class TonesTest : public TerminalTest {
       return (took = tonesTook(s)) >= 0;
     })) << terminal.capture().rowText(kEchoRow);
     std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    const auto asked = std::chrono::steady_clock::now();
     if (endBySignal) {
       // A pid of 0 would signal the test's own process group.
       const int pid = terminal.programPid();
@@ -168,6 +173,7 @@ class TonesTest : public TerminalTest {
       terminal.sendKeys({"C-c"});
       EXPECT_EQ(terminal.exitStatus(), 0);
     }
+    endTook_ = std::chrono::steady_clock::now() - asked;
     EXPECT_EQ(terminal.errorOutput(), "") << "ALSA's messages reach the terminal";
     return took;
   }
@@ -179,6 +185,8 @@ class TonesTest : public TerminalTest {
   std::string recordingPath() const { return (folder_ / "tones.wav").string(); }
 
   fs::path folder_;
+  // From the ending key or signal to the program's end.
+  std::chrono::steady_clock::duration endTook_{};
 };
 
 TEST_F(TonesTest, TheTuneReachesTheDeviceAsThreeTonesOfTwoTicksInOrder) {
@@ -222,6 +230,27 @@ TEST_F(TonesTest, WithoutADeviceTheTonesAreSilentAndKeepTheirTiming) {
   EXPECT_GE(took, 219);
   EXPECT_LT(took, 300);
 }
+
+// ALSA's file plugin writing into a pipe that is open but never read, and
+// holds a page: the writer thread blocks in its write once the page is full.
+class BlockingDeviceTest : public TonesTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(BlockingDeviceTest, HoldsNeitherTheEndOfTheProgramNorASignal) {
+  const std::string pipe = (folder_ / "device.pipe").string();
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  const int reader = open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  fcntl(reader, F_SETPIPE_SZ, 4096);
+  const int took = playTheTune(
+      "  type file\n  slave.pcm \"null\"\n  file \"" + pipe + "\"\n  format \"raw\"\n", GetParam());
+  EXPECT_GE(took, 219);
+  EXPECT_LT(took, 300);
+  EXPECT_LT(endTook_, std::chrono::milliseconds(1500));
+  close(reader);
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, BlockingDeviceTest, ::testing::Values(false, true),
+                         [](const auto& ending) { return ending.param ? "BySignal" : "ByKey"; });
 
 }  // namespace
 }  // namespace drawmate::e2e

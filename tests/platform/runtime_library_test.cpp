@@ -31,7 +31,9 @@ TEST(RuntimeLibrary, AMissingOrUnrelatedLibraryBindsNothing) {
 }
 
 TEST(RuntimeLibrary, WithoutLibcupsAPrintoutFindsNoPrintService) {
-  EXPECT_EQ(submitPrintout(nullptr, "PICKS\r\n"), FailureCode::DeviceUnavailable);
+  const std::optional<PrintFailure> failure = submitPrintout(nullptr, "PICKS\r\n");
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(failure->code, FailureCode::DeviceUnavailable);
 }
 
 TEST(RuntimeLibrary, WithoutLibasoundThereIsNoSoundDevice) {

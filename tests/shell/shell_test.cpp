@@ -158,6 +158,21 @@ TEST_F(ShellTest, EachOfTwoFailingPrintoutsInARowLeadsBackToTheTitleAndTheRunGoe
             "      State: OHIO                                            Balls: 42");
 }
 
+// The missing data file of a first run is no failure worth telling; a
+// failure of the machine after it is, and one of the program's own rules
+// has nothing to tell.
+TEST_F(ShellTest, TheFailuresToTellAtTheEndAreTheMachinesButNotAFirstRunsMissingFile) {
+  platform.type(" ");
+  runUntilIdle();
+  EXPECT_TRUE(program.failuresToTell.empty());
+  handleFailure(program, Failure(FailureCode::DiskFull, "could not save drawmate.dat: Disk full"));
+  handleFailure(program, Failure(FailureCode::IllegalFunctionCall));
+  handleFailure(program, Failure(FailureCode::DeviceFault, "the printout failed: paper jam"));
+  EXPECT_EQ(program.failuresToTell,
+            (std::vector<std::string>{"could not save drawmate.dat: Disk full",
+                                      "the printout failed: paper jam"}));
+}
+
 TEST_F(ShellTest, AFailureDropsTheUnfinishedPrintoutAndShowsNothing) {
   console.printerText("HALF A PRINTOUT");
   const Screen before = console.screen();

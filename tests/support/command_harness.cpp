@@ -11,7 +11,7 @@ CommandResult CommandTest::run(const std::vector<std::string>& arguments,
   std::istringstream in(input.text);
   std::ostringstream out;
   std::ostringstream err;
-  CommandStreams streams{in, out, err, input.isTerminal, input.colour};
+  CommandStreams streams{in, out, err, input.isTerminal, input.colour, input.errorsAreTerminal};
   CommandResult result;
   result.status = runCommandLine(arguments, program, streams);
   result.out = out.str();

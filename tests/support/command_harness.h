@@ -25,6 +25,7 @@ struct CommandInput {
   std::string text;
   bool isTerminal = false;
   bool colour = false;
+  bool errorsAreTerminal = false;
 };
 
 class CommandTest : public ::testing::Test {

@@ -1,0 +1,84 @@
+// The searches run in this process, on the library itself, one after the
+// other on one core. Every wheel is proven before its size counts.
+#include "wheel_rows.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "wheels/proven_wheel.h"
+#include "wheels/wheel_search.h"
+
+namespace drawmate::bench {
+namespace {
+
+struct Design {
+  int v;
+  int t;
+  std::size_t bestKnown;
+  const char* standing;
+};
+
+constexpr Design kDesigns[] = {
+    {12, 3, 15, "the minimum"},
+    {10, 4, 20, "the minimum"},
+    {12, 4, 41, "best known, 40 the lower bound"},
+    {22, 3, 77, "the minimum, a Steiner system"},
+};
+
+std::string above(std::size_t size, std::size_t bestKnown) {
+  const double share = 100.0 * (static_cast<double>(size) - static_cast<double>(bestKnown)) /
+                       static_cast<double>(bestKnown);
+  char text[32];
+  std::snprintf(text, sizeof text, "%zu (+%.0f %%)", size, share);
+  return text;
+}
+
+std::string seconds(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f", value);
+  return text;
+}
+
+}  // namespace
+
+void printWheelTable(std::ostream& out, int runs) {
+  out << "\nWheels: the search on one core within the default 10 s, seeds 1 to " << runs
+      << "; each run stops at the best known size.\n\n"
+      << "| design | best known | greedy | reached (largest of the runs) | seconds to reach, "
+         "median "
+         "(minimum–maximum) |\n|---|---|---|---|---|\n";
+  for (const Design& design : kDesigns) {
+    std::cerr << "measuring the wheel C(" << design.v << ",6," << design.t << ")...\n";
+    std::vector<double> times;
+    std::size_t reached = 0;
+    std::size_t greedy = 0;
+    for (int run = 1; run <= runs; ++run) {
+      const wheels::SearchOutcome outcome =
+          wheels::searchWheel({.poolSize = design.v,
+                               .guarantee = {design.t, design.t},
+                               .timeLimit = std::chrono::seconds(10),
+                               .seed = static_cast<std::uint64_t>(run),
+                               .goodEnough = design.bestKnown});
+      if (!wheels::ProvenWheel::prove(outcome.best))
+        throw std::runtime_error("a wheel of the search failed its proof");
+      reached = std::max(reached, outcome.best.tickets.size());
+      greedy = outcome.greedySize;
+      times.push_back(std::chrono::duration<double>(outcome.timeToBest).count());
+    }
+    std::sort(times.begin(), times.end());
+    const double median = times.size() % 2
+                              ? times[times.size() / 2]
+                              : (times[times.size() / 2 - 1] + times[times.size() / 2]) / 2;
+    out << "| C(" << design.v << ",6," << design.t << ") | " << design.bestKnown << " ("
+        << design.standing << ") | " << above(greedy, design.bestKnown) << " | "
+        << above(reached, design.bestKnown) << " | " << seconds(median) << " ("
+        << seconds(times.front()) << "–" << seconds(times.back()) << ") |\n";
+  }
+}
+
+}  // namespace drawmate::bench

@@ -1,0 +1,36 @@
+// The change is made under the folder's lock from the files as they stand,
+// and writes nothing when every draw turned out to be recorded already.
+#include "commands/import_change.h"
+
+#include "commands/lottery_folder.h"
+#include "data/history_csv.h"
+
+namespace drawmate {
+
+namespace {
+
+// The merged history is written whole, since imported draws may be older
+// than those recorded and the file keeps date order.
+std::string historyText(const std::vector<Draw>& history) {
+  std::string text;
+  for (const Draw& draw : history) appendHistoryLine(text, draw);
+  return text;
+}
+
+}  // namespace
+
+ImportPlan addImportedDraws(const std::vector<Draw>& newDraws, Console& console) {
+  FolderChange change;
+  LotteryFiles files = change.read();
+  std::vector<Draw> recorded;
+  for (const HistoryEntry& entry : checkedDraws(files)) recorded.push_back(entry.draw);
+  ImportPlan plan = planImport(recorded, newDraws, files.data.callCounts);
+  if (plan.newDraws.empty()) return plan;
+  files.data.callCounts = plan.countsAfter;
+  const std::string dateText = console.dateText();
+  const std::string timeText = console.timeText();
+  change.write(lotteryDataText(files.data, dateText, timeText, false), historyText(plan.history));
+  return plan;
+}
+
+}  // namespace drawmate

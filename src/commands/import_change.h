@@ -1,0 +1,21 @@
+// The one change an import makes: its new draws added to the folder's
+// history and their balls' counts raised in the data file, both files
+// written as one under the folder's lock, the data file as the screen
+// program's own save writes it. The question before it may have waited
+// while the screen program or another command recorded draws, so the plan
+// is made again from what the files hold under the lock: a draw recorded
+// meanwhile is not added twice and no count is lost.
+#pragma once
+
+#include <vector>
+
+#include "console/console.h"
+#include "data/draw.h"
+#include "import/import_plan.h"
+
+namespace drawmate {
+
+// The plan that was written; nothing is written when no draw is new.
+ImportPlan addImportedDraws(const std::vector<Draw>& newDraws, Console& console);
+
+}  // namespace drawmate

@@ -1,0 +1,227 @@
+// drawmate wheel: the fewest tickets found in the time given that keep a
+// guarantee such as 4 if 4 over a pool of 7 to 30 numbers, proven by the
+// exhaustive check before a line of them is shown. It reads like the other
+// commands: parse, load the game's ball count, search, prove, print.
+//
+// Ctrl+C during the search ends it with the best wheel so far. The handler
+// only sets the flag below, which the search polls: the one piece of state
+// outside the Program record, because a signal handler can reach no other.
+#include <signal.h>
+
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "commands/command.h"
+#include "console/failure.h"
+#include "data/lottery_data.h"
+#include "wheels/guarantee.h"
+#include "wheels/lower_bound.h"
+#include "wheels/proven_wheel.h"
+#include "wheels/wheel_lines.h"
+#include "wheels/wheel_search.h"
+
+namespace drawmate {
+namespace {
+
+volatile std::sig_atomic_t interruptRequested = 0;
+
+extern "C" void requestInterrupt(int) {
+  interruptRequested = 1;
+}
+
+// EX_SOFTWARE: a wheel that fails its proof on the way out is a bug of the
+// program, never a mistake of the player's.
+constexpr int kExitInternalError = 70;
+constexpr int kBallsWithoutAGame = 65;
+constexpr int kSmallestPool = 7;
+constexpr auto kQuietFor = std::chrono::seconds(1);
+
+struct WheelOptions {
+  std::string guarantee = "3-if-3";
+  double seconds = 10;
+  std::uint64_t seed = 1;
+  bool csv = false;
+  bool print = false;
+  std::vector<std::string> numbers;
+};
+
+// SIGINT sets the flag while the search runs; the handler that was there
+// before comes back afterwards.
+class InterruptDuringSearch {
+ public:
+  InterruptDuringSearch() {
+    interruptRequested = 0;
+    struct sigaction action {};
+    action.sa_handler = requestInterrupt;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, &previous_);
+  }
+  ~InterruptDuringSearch() { sigaction(SIGINT, &previous_, nullptr); }
+  InterruptDuringSearch(const InterruptDuringSearch&) = delete;
+  InterruptDuringSearch& operator=(const InterruptDuringSearch&) = delete;
+
+  bool requested() const { return interruptRequested != 0; }
+
+ private:
+  struct sigaction previous_ {};
+};
+
+// The progress line, redrawn in place on a terminal once the search has
+// run for a second, and wiped when it ends; nothing when standard error is
+// not a terminal.
+class ProgressLine {
+ public:
+  explicit ProgressLine(CommandStreams& streams) : streams_(streams) {}
+  ~ProgressLine() {
+    if (shown_) streams_.err << "\r" << std::string(width_, ' ') << "\r" << std::flush;
+  }
+  ProgressLine(const ProgressLine&) = delete;
+  ProgressLine& operator=(const ProgressLine&) = delete;
+
+  void show(const wheels::SearchProgress& progress) {
+    if (!streams_.errorsAreTerminal || progress.elapsed < kQuietFor) return;
+    char line[96];
+    const int length = std::snprintf(
+        line, sizeof line, "searching: %.1f s, best %zu tickets, lower bound %llu (Ctrl+C stops)",
+        static_cast<double>(progress.elapsed.count()) / 1000.0, progress.bestSize,
+        static_cast<unsigned long long>(progress.lowerBound));
+    width_ = std::max(width_, static_cast<std::size_t>(length));
+    streams_.err << "\r" << line << std::flush;
+    shown_ = true;
+  }
+
+ private:
+  CommandStreams& streams_;
+  bool shown_ = false;
+  std::size_t width_ = 0;
+};
+
+// The balls of the game of the data file, or 65 when no game is set up.
+int ballsOfTheGame(Program& program) {
+  try {
+    loadLotteryData(program.data, program.file, kStartupDataFileName);
+  } catch (const Failure& failure) {
+    if (failure.code() == FailureCode::FileNotFound) return kBallsWithoutAGame;
+    failCommand("cannot read the data file: " + std::string(failureMessage(failure.code())));
+  }
+  const int balls = ballsInPlay(program.data);
+  return balls > 0 ? balls : kBallsWithoutAGame;
+}
+
+wheels::Guarantee guaranteeOf(const std::string& text) {
+  const std::optional<wheels::Guarantee> guarantee = wheels::parseGuarantee(text);
+  if (!guarantee)
+    failUsage("--guarantee " + text + " is not of the form T-if-M (such as 3-if-3 or 4if4)");
+  if (!wheels::canBeMet(*guarantee))
+    failUsage("--guarantee " + text +
+              " cannot be met: it needs 2 <= T <= M <= 6 (T of M drawn numbers on one ticket)");
+  return *guarantee;
+}
+
+// The pool in ascending order: 7 to 30 different numbers of the game.
+std::vector<int> poolOf(const std::vector<std::string>& words, int balls) {
+  if (words.size() < static_cast<std::size_t>(kSmallestPool) ||
+      words.size() > static_cast<std::size_t>(wheels::kLargestPool))
+    failUsage("a wheel takes 7 to 30 numbers, not " + std::to_string(words.size()));
+  std::set<int> pool;
+  for (const std::string& word : words) {
+    int number = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
+    if (error != std::errc() || end != word.data() + word.size())
+      failUsage("\"" + word + "\" is not a number");
+    if (number < 1 || number > balls)
+      failUsage(word + " is not a ball of the game (1 to " + std::to_string(balls) + ")");
+    if (!pool.insert(number).second) failUsage(word + " is in the pool twice");
+  }
+  return {pool.begin(), pool.end()};
+}
+
+wheels::SearchOutcome search(const WheelOptions& options, int poolSize, wheels::Guarantee guarantee,
+                             CommandStreams& streams) {
+  const InterruptDuringSearch interrupt;
+  ProgressLine progress(streams);
+  wheels::SearchHooks hooks;
+  hooks.stopRequested = [&] { return interrupt.requested(); };
+  hooks.progress = [&](const wheels::SearchProgress& now) { progress.show(now); };
+  const auto limit = std::chrono::milliseconds(static_cast<std::int64_t>(options.seconds * 1000));
+  return wheels::searchWheel({.poolSize = poolSize,
+                              .guarantee = guarantee,
+                              .timeLimit = limit,
+                              .seed = options.seed,
+                              .goodEnough = 0},
+                             hooks);
+}
+
+void printLines(Console& console, const std::vector<std::string>& lines) {
+  try {
+    for (const std::string& line : lines) {
+      console.printerText(line);
+      console.printerEndLine();
+    }
+    console.finishPrintout();
+  } catch (const Failure& failure) {
+    console.discardPrintout();
+    failCommand("cannot print: " + std::string(failureMessage(failure.code())));
+  }
+}
+
+void runWheel(const WheelOptions& options, CommandRun& run) {
+  const wheels::Guarantee guarantee = guaranteeOf(options.guarantee);
+  const std::vector<int> pool = poolOf(options.numbers, ballsOfTheGame(run.program));
+  const auto poolSize = static_cast<int>(pool.size());
+  const wheels::SearchOutcome outcome = search(options, poolSize, guarantee, run.streams);
+  const std::optional<wheels::ProvenWheel> proven = wheels::ProvenWheel::prove(outcome.best);
+  if (!proven)
+    throw CommandError(kExitInternalError,
+                       "internal error: the wheel found misses a draw it must meet, so it is not "
+                       "shown; please report this with the command line");
+  const std::vector<std::string> lines =
+      options.csv ? wheels::wheelCsv(*proven, pool)
+                  : wheels::wheelLines(*proven, pool, outcome.lowerBound);
+  for (const std::string& line : lines) run.streams.out << line << "\n";
+  run.streams.out << std::flush;
+  if (options.print) printLines(run.program.console, lines);
+}
+
+}  // namespace
+
+void addWheelCommand(CLI::App& app, CommandRun& run) {
+  auto options = std::make_shared<WheelOptions>();
+  CLI::App* command = app.add_subcommand(
+      "wheel",
+      "The fewest tickets found that guarantee T of M drawn numbers on one ticket whenever M of "
+      "them are in the pool; every wheel is checked against every draw before it is shown");
+  command
+      ->add_option("--guarantee", options->guarantee,
+                   "T-if-M (or TifM), 2 <= T <= M <= 6; 3-if-3 unless given")
+      ->option_text("T-if-M");
+  command->add_option("--seconds", options->seconds, "Time for the search; 10 unless given")
+      ->option_text("S")
+      ->check(CLI::Validator(
+          [](const std::string& text) {
+            double seconds = 0;
+            const auto [end, error] =
+                std::from_chars(text.data(), text.data() + text.size(), seconds);
+            if (error != std::errc() || end != text.data() + text.size() || !(seconds > 0))
+              return std::string("the time must be a number of seconds above 0, not " + text);
+            return std::string();
+          },
+          "S"));
+  command
+      ->add_option("--seed", options->seed, "Seed of the search, to repeat a run; 1 unless given")
+      ->option_text("N");
+  command->add_flag("--csv", options->csv, "The tickets alone, as CSV");
+  command->add_flag("--print", options->print, "Also print the lines as one printout");
+  command->add_option("numbers", options->numbers, "The pool: 7 to 30 different numbers")
+      ->option_text("N N N ...");
+  command->callback([options, &run] { runWheel(*options, run); });
+}
+
+}  // namespace drawmate

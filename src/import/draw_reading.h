@@ -1,0 +1,63 @@
+// Reading the published files of an import into one DrawReading: the draws
+// in file order (files in the order given), the rows that are not draws of
+// the game with their reasons, the rows left out by the date range, and the
+// notes the summary shows once. A bad row does not stop the reading, so
+// that the player sees every reason at once; a file that cannot be read at
+// all (missing, a folder, empty, binary, no columns of numbers) throws an
+// ImportError.
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <istream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/draw.h"
+#include "import/game_rules.h"
+
+namespace drawmate {
+
+// Only the first bad rows are kept for the messages; the rest are counted.
+inline constexpr std::size_t kShownBadRows = 20;
+// Far beyond a daily game over a century, low enough that a huge file of
+// rows is refused before its draws fill the memory.
+inline constexpr long kMaxRows = 500'000;
+// How the files given as "-" (standard input) are named in messages.
+inline constexpr const char* kStandardInputName = "(standard input)";
+
+struct BadRow {
+  std::string file;
+  long line = 0;
+  std::string reason;
+};
+
+struct DateRange {
+  std::optional<std::chrono::year_month_day> from;
+  std::optional<std::chrono::year_month_day> to;
+
+  bool holds(std::chrono::year_month_day date) const {
+    return (!from || date >= *from) && (!to || date <= *to);
+  }
+};
+
+struct DrawReading {
+  long rows = 0;
+  std::vector<Draw> draws;
+  long outsideDates = 0;
+  long badRows = 0;
+  std::vector<BadRow> shownBadRows;
+  std::vector<std::string> notes;
+};
+
+// Reads one file of draws from `input`, named `name` in messages, into
+// `reading`.
+void readDrawFile(std::istream& input, const std::string& name, const GameRules& game,
+                  const DateRange& dates, DrawReading& reading);
+
+// Reads each path in turn, "-" from `standardInput`.
+DrawReading readDrawFiles(const std::vector<std::string>& paths, std::istream& standardInput,
+                          const GameRules& game, const DateRange& dates);
+
+}  // namespace drawmate

@@ -1,0 +1,121 @@
+// A row's reasons are checked in the order a player would fix them: the
+// cells that are no numbers, the count, the range, the repeats, then the
+// bonus.
+#include "import/row_reading.h"
+
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+#include "import/cell_text.h"
+#include "import/published_date.h"
+
+namespace drawmate {
+
+namespace {
+
+std::string_view cellAt(const CsvRecord& row, int column) {
+  if (column < 0 || static_cast<std::size_t>(column) >= row.fields.size()) return {};
+  return trimmed(row.fields[static_cast<std::size_t>(column)]);
+}
+
+std::vector<std::string_view> blankSeparated(std::string_view text) {
+  std::vector<std::string_view> parts;
+  while (!text.empty()) {
+    const std::size_t start = text.find_first_not_of(" \t");
+    if (start == std::string_view::npos) break;
+    const std::size_t end = std::min(text.find_first_of(" \t", start), text.size());
+    parts.push_back(text.substr(start, end - start));
+    text.remove_prefix(end);
+  }
+  return parts;
+}
+
+// The cells that hold the main numbers; an empty cell holds none.
+std::vector<std::string_view> numberCells(const FileLayout& layout, const CsvRecord& row) {
+  if (layout.numbersInOneCell) return blankSeparated(cellAt(row, layout.numberColumns.front()));
+  std::vector<std::string_view> cells;
+  for (const int column : layout.numberColumns)
+    if (const std::string_view cell = cellAt(row, column); !cell.empty()) cells.push_back(cell);
+  return cells;
+}
+
+std::string outsideGame(const char* what, int number, const GameRules& game) {
+  return std::string(what) + " " + std::to_string(number) + " is outside 1 to " +
+         std::to_string(game.ballCount);
+}
+
+// Empty when the main numbers fit the game; they come back ascending.
+std::string checkMainNumbers(std::vector<int>& numbers, const FileLayout& layout,
+                             const GameRules& game) {
+  const auto count = static_cast<int>(numbers.size());
+  if (layout.isHistory ? count == 0 : count != kMainNumbers)
+    return std::to_string(count) + " main numbers, not " + std::to_string(kMainNumbers);
+  for (const int number : numbers)
+    if (number < 1 || number > game.ballCount) return outsideGame("number", number, game);
+  std::sort(numbers.begin(), numbers.end());
+  const auto repeated = std::adjacent_find(numbers.begin(), numbers.end());
+  if (repeated != numbers.end()) return "number " + std::to_string(*repeated) + " appears twice";
+  return {};
+}
+
+// Empty when the bonus cell fits the game; `bonus` is 0 for none.
+std::string readBonus(const FileLayout& layout, const CsvRecord& row, const GameRules& game,
+                      const std::vector<int>& numbers, int& bonus) {
+  bonus = 0;
+  if (!game.hasBonus || layout.bonusColumn < 0) return {};
+  const std::string_view cell = cellAt(row, layout.bonusColumn);
+  if (cell.empty()) return layout.isHistory ? std::string() : "no bonus number";
+  const auto number = cellNumber(cell);
+  if (!number) return "bonus " + quotedCell(cell) + " is not a number";
+  if (*number < 1 || *number > game.ballCount) return outsideGame("bonus", *number, game);
+  // The entry screen may record a bonus equal to a main number; a
+  // published draw never holds one.
+  if (!layout.isHistory && std::binary_search(numbers.begin(), numbers.end(), *number))
+    return "bonus " + std::to_string(*number) + " is also a main number";
+  bonus = *number;
+  return {};
+}
+
+}  // namespace
+
+std::optional<std::chrono::year_month_day> rowDate(const FileLayout& layout, const CsvRecord& row) {
+  if (layout.dateColumn >= 0) return parsePublishedDate(cellAt(row, layout.dateColumn));
+  const auto month = cellNumber(cellAt(row, layout.monthColumn));
+  const auto day = cellNumber(cellAt(row, layout.dayColumn));
+  const auto year = cellNumber(cellAt(row, layout.yearColumn));
+  if (!month || !day || !year || *year < 1000 || *year > 9999) return std::nullopt;
+  const std::chrono::year_month_day date{std::chrono::year{*year},
+                                         std::chrono::month{static_cast<unsigned>(*month)},
+                                         std::chrono::day{static_cast<unsigned>(*day)}};
+  if (!date.ok()) return std::nullopt;
+  return date;
+}
+
+std::string unreadableDate(const FileLayout& layout, const CsvRecord& row) {
+  if (layout.dateColumn >= 0) {
+    const std::string_view cell = cellAt(row, layout.dateColumn);
+    return cell.empty() ? "no date" : "unreadable date " + quotedCell(cell);
+  }
+  return "unreadable date " + quotedCell(std::string(cellAt(row, layout.monthColumn)) + "/" +
+                                         std::string(cellAt(row, layout.dayColumn)) + "/" +
+                                         std::string(cellAt(row, layout.yearColumn)));
+}
+
+RowReading drawOfRow(const FileLayout& layout, const CsvRecord& row,
+                     std::chrono::year_month_day date, const GameRules& game) {
+  std::vector<int> numbers;
+  for (const std::string_view cell : numberCells(layout, row)) {
+    const auto number = cellNumber(cell);
+    if (!number) return {std::nullopt, quotedCell(cell) + " is not a number"};
+    numbers.push_back(*number);
+  }
+  if (std::string problem = checkMainNumbers(numbers, layout, game); !problem.empty())
+    return {std::nullopt, problem};
+  int bonus = 0;
+  if (std::string problem = readBonus(layout, row, game, numbers, bonus); !problem.empty())
+    return {std::nullopt, problem};
+  return {Draw{date, std::move(numbers), bonus}, {}};
+}
+
+}  // namespace drawmate

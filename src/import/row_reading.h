@@ -1,0 +1,35 @@
+// One row of a published file read as a draw of the game, or the reason it
+// is not one: an unreadable date, a cell that is not a number, a wrong count
+// of main numbers, a number outside the game's balls, a number repeated, or
+// a bonus that does not fit. DrawMate's own history is taken as the entry
+// screen writes it, which may be fewer than six numbers and no bonus.
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+#include "data/draw.h"
+#include "import/csv_reader.h"
+#include "import/file_layout.h"
+#include "import/game_rules.h"
+
+namespace drawmate {
+
+struct RowReading {
+  std::optional<Draw> draw;
+  // Why the row is not a draw, when draw is empty.
+  std::string problem;
+};
+
+// The row's date; nothing when it does not read as a calendar day.
+std::optional<std::chrono::year_month_day> rowDate(const FileLayout& layout, const CsvRecord& row);
+// The message for a row whose date does not read.
+std::string unreadableDate(const FileLayout& layout, const CsvRecord& row);
+
+// The draw of a row whose date has been read; its bonus only when the game
+// has one.
+RowReading drawOfRow(const FileLayout& layout, const CsvRecord& row,
+                     std::chrono::year_month_day date, const GameRules& game);
+
+}  // namespace drawmate

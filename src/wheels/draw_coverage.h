@@ -1,0 +1,56 @@
+// The search's bookkeeping for T if M with T < M (lotto designs such as
+// 3 if 6): a draw of M numbers is met when some ticket holds T of them, that
+// is when some set of T of its numbers lies within a ticket. So the tickets
+// holding each set of T numbers are counted, and for each draw how many of
+// its T-subsets are held; the draws with none are the cost.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "wheels/guarantee.h"
+#include "wheels/indexed_set.h"
+#include "wheels/subset_index.h"
+
+namespace drawmate::wheels {
+
+class DrawCoverage {
+ public:
+  DrawCoverage(int poolSize, Guarantee guarantee);
+
+  void add(NumberSet ticket);
+  void remove(NumberSet ticket);
+  // `from` becomes `to`, two tickets that differ in one number.
+  void swap(NumberSet from, NumberSet to);
+
+  std::uint32_t unmetCount() const { return unmetDraws_.size(); }
+  // The n-th draw no ticket meets, n < unmetCount().
+  NumberSet unmet(std::uint32_t n) const { return draws_.subset(unmetDraws_[n]); }
+  int threshold() const { return parts_.subsetSize(); }
+  // No symmetry here: every ticket stands for itself.
+  template <typename Visit>
+  void forEachImage(NumberSet target, Visit&& visit) const {
+    visit(target);
+  }
+  std::vector<NumberSet> expand(const std::vector<NumberSet>& tickets) const { return tickets; }
+  double costUnit() const { return 1; }
+
+  // As SubsetCoverage's; each tries the change and takes it back, so the
+  // members of the unmet set may come back in another order.
+  int costOfSwap(NumberSet from, NumberSet to);
+  int costOfRemoving(NumberSet ticket);
+  int gainOfAdding(NumberSet numbers);
+
+ private:
+  void partHeld(NumberSet part);
+  void partDropped(NumberSet part);
+
+  NumberSet pool_;
+  SubsetIndex parts_;                    // the sets of T numbers
+  SubsetIndex draws_;                    // the sets of M numbers
+  std::vector<std::uint32_t> holders_;   // per part, the tickets that hold it
+  std::vector<std::uint8_t> heldParts_;  // per draw, its parts held by a ticket
+  IndexedSet unmetDraws_;
+};
+
+}  // namespace drawmate::wheels

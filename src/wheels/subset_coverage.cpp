@@ -1,0 +1,126 @@
+// A ticket of six numbers holds C(6, T) sets of T numbers; a swap of one
+// number touches only those that contain it, C(5, T-1) on each side. With
+// no symmetry every orbit is one set and the change of a swap is read off
+// the counts; under a symmetry two sets of one ticket may share an orbit,
+// so the change is found by making the swap and taking it back.
+#include "wheels/subset_coverage.h"
+
+#include <algorithm>
+
+#include "wheels/subsets.h"
+
+namespace drawmate::wheels {
+namespace {
+
+// IndexedSet starts full; orbits are numbered as they are found.
+std::uint32_t countOrbits(const SubsetIndex& index, const Symmetry& symmetry,
+                          std::vector<std::uint32_t>& orbitOf, std::vector<std::uint32_t>& sizes,
+                          std::vector<NumberSet>& representatives) {
+  constexpr std::uint32_t kUnseen = ~std::uint32_t{0};
+  orbitOf.assign(index.size(), kUnseen);
+  for (std::uint32_t rank = 0; rank < index.size(); ++rank) {
+    if (orbitOf[rank] != kUnseen) continue;
+    const auto orbit = static_cast<std::uint32_t>(sizes.size());
+    sizes.push_back(0);
+    representatives.push_back(index.subset(rank));
+    for (int power = 0; power < symmetry.order(); ++power) {
+      const std::uint32_t image = index.rank(symmetry.image(index.subset(rank), power));
+      if (orbitOf[image] == kUnseen) {
+        orbitOf[image] = orbit;
+        ++sizes[orbit];
+      }
+    }
+  }
+  return static_cast<std::uint32_t>(sizes.size());
+}
+
+}  // namespace
+
+SubsetCoverage::SubsetCoverage(int poolSize, int t, Symmetry symmetry)
+    : index_(poolSize, t),
+      symmetry_(std::move(symmetry)),
+      unheld_(countOrbits(index_, symmetry_, orbitOf_, orbitSize_, representative_)),
+      unheldSubsets_(static_cast<int>(index_.size())) {
+  holders_.assign(orbitSize_.size(), 0);
+}
+
+void SubsetCoverage::held(std::uint32_t orbit) {
+  if (holders_[orbit]++ != 0) return;
+  unheld_.erase(orbit);
+  unheldSubsets_ -= static_cast<int>(orbitSize_[orbit]);
+}
+
+void SubsetCoverage::dropped(std::uint32_t orbit) {
+  if (--holders_[orbit] != 0) return;
+  unheld_.insert(orbit);
+  unheldSubsets_ += static_cast<int>(orbitSize_[orbit]);
+}
+
+void SubsetCoverage::add(NumberSet ticket) {
+  forEachSubsetOf(ticket, threshold(), [&](NumberSet subset) { held(orbitOf(subset)); });
+}
+
+void SubsetCoverage::remove(NumberSet ticket) {
+  forEachSubsetOf(ticket, threshold(), [&](NumberSet subset) { dropped(orbitOf(subset)); });
+}
+
+void SubsetCoverage::swap(NumberSet from, NumberSet to) {
+  const NumberSet left = from & ~to;
+  const NumberSet joined = to & ~from;
+  forEachSubsetOf(from & to, threshold() - 1,
+                  [&](NumberSet rest) { held(orbitOf(rest | joined)); });
+  forEachSubsetOf(from & to, threshold() - 1,
+                  [&](NumberSet rest) { dropped(orbitOf(rest | left)); });
+}
+
+std::vector<NumberSet> SubsetCoverage::expand(const std::vector<NumberSet>& bases) const {
+  if (symmetry_.order() == 1) return bases;
+  std::vector<NumberSet> tickets;
+  for (NumberSet base : bases) {
+    const std::size_t first = tickets.size();
+    forEachImage(base, [&](NumberSet image) {
+      // A base that some power maps onto itself has a shorter orbit.
+      if (std::find(tickets.begin() + static_cast<std::ptrdiff_t>(first), tickets.end(), image) ==
+          tickets.end())
+        tickets.push_back(image);
+    });
+  }
+  return tickets;
+}
+
+int SubsetCoverage::costOfSwap(NumberSet from, NumberSet to) {
+  if (symmetry_.order() == 1) {
+    const NumberSet kept = from & to;
+    const NumberSet left = from & ~to;
+    const NumberSet joined = to & ~from;
+    int change = 0;
+    forEachSubsetOf(kept, threshold() - 1, [&](NumberSet rest) {
+      if (holders_[orbitOf(rest | left)] == 1) ++change;
+      if (holders_[orbitOf(rest | joined)] == 0) --change;
+    });
+    return change;
+  }
+  const int before = unheldSubsets_;
+  swap(from, to);
+  const int after = unheldSubsets_;
+  swap(to, from);
+  return after - before;
+}
+
+int SubsetCoverage::costOfRemoving(NumberSet ticket) {
+  const int before = unheldSubsets_;
+  remove(ticket);
+  const int after = unheldSubsets_;
+  add(ticket);
+  return after - before;
+}
+
+int SubsetCoverage::gainOfAdding(NumberSet numbers) {
+  const int before = unheldSubsets_;
+  add(numbers);
+  const int after = unheldSubsets_;
+  remove(numbers);
+  return before - after;
+}
+
+}  // namespace drawmate::wheels

@@ -1,0 +1,27 @@
+// The generator's powers, each kept as the image of every position.
+#include "wheels/symmetry.h"
+
+namespace drawmate::wheels {
+
+Symmetry Symmetry::none(int poolSize) {
+  return cycles(poolSize, 1);
+}
+
+Symmetry Symmetry::cycles(int poolSize, int cycleLength) {
+  Symmetry symmetry;
+  const int cycled = poolSize / cycleLength * cycleLength;
+  for (int power = 0; power < cycleLength; ++power) {
+    std::vector<NumberSet> to(static_cast<std::size_t>(poolSize));
+    for (int position = 0; position < poolSize; ++position) {
+      int image = position;
+      if (position < cycled)
+        image =
+            position / cycleLength * cycleLength + (position % cycleLength + power) % cycleLength;
+      to[static_cast<std::size_t>(position)] = NumberSet{1} << image;
+    }
+    symmetry.images_.push_back(std::move(to));
+  }
+  return symmetry;
+}
+
+}  // namespace drawmate::wheels

@@ -1,0 +1,72 @@
+// Both forms from the same sorted tickets, so that they always agree.
+#include "wheels/wheel_lines.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdio>
+
+#include "wheels/subsets.h"
+
+namespace drawmate::wheels {
+namespace {
+
+std::string thousands(std::uint64_t value) {
+  std::string digits = std::to_string(value);
+  for (std::size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, ",");
+  return digits;
+}
+
+std::string plural(std::uint64_t count, const char* one, const char* many) {
+  return thousands(count) + " " + (count == 1 ? one : many);
+}
+
+}  // namespace
+
+std::vector<std::vector<int>> ticketNumbers(const ProvenWheel& wheel,
+                                            const std::vector<int>& pool) {
+  std::vector<std::vector<int>> tickets;
+  for (NumberSet ticket : wheel.wheel().tickets) {
+    std::vector<int> numbers;
+    for (; ticket != 0; ticket &= ticket - 1)
+      numbers.push_back(pool[static_cast<std::size_t>(std::countr_zero(ticket))]);
+    tickets.push_back(std::move(numbers));
+  }
+  std::sort(tickets.begin(), tickets.end());
+  return tickets;
+}
+
+std::vector<std::string> wheelLines(const ProvenWheel& wheel, const std::vector<int>& pool,
+                                    std::uint64_t lowerBound) {
+  const Wheel& w = wheel.wheel();
+  const std::uint64_t draws = binomial(w.poolSize, w.guarantee.drawn);
+  std::vector<std::string> lines{
+      std::to_string(w.poolSize) + " numbers, " + guaranteeText(w.guarantee) + ": " +
+          plural(w.tickets.size(), "ticket", "tickets") + " (every combination would be " +
+          thousands(binomial(w.poolSize, kTicketSize)) + ")",
+      "Lower bound " + plural(lowerBound, "ticket", "tickets") + "; checked against all " +
+          plural(draws, "draw", "draws") + " of " + std::to_string(w.guarantee.drawn) + " numbers.",
+  };
+  int number = 0;
+  for (const std::vector<int>& ticket : ticketNumbers(wheel, pool)) {
+    char line[64];
+    int length = std::snprintf(line, sizeof line, "%5d.", ++number);
+    for (int n : ticket)
+      length +=
+          std::snprintf(line + length, sizeof line - static_cast<std::size_t>(length), " %2d", n);
+    lines.emplace_back(line);
+  }
+  return lines;
+}
+
+std::vector<std::string> wheelCsv(const ProvenWheel& wheel, const std::vector<int>& pool) {
+  std::vector<std::string> lines{"ticket,n1,n2,n3,n4,n5,n6"};
+  int number = 0;
+  for (const std::vector<int>& ticket : ticketNumbers(wheel, pool)) {
+    std::string line = std::to_string(++number);
+    for (int n : ticket) line += "," + std::to_string(n);
+    lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
+}  // namespace drawmate::wheels

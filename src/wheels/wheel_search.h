@@ -1,0 +1,51 @@
+// The search for a small wheel: the greedy wheel first, then simulated
+// annealing that takes a ticket out and repairs what it leaves unmet by
+// swapping single numbers, one ticket fewer each time it succeeds. It stops
+// at the lower bound (or a size the caller is content with), at the time
+// limit, or when asked to. What it hands back is a candidate: only
+// ProvenWheel::prove says whether it keeps the guarantee.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+
+#include "wheels/wheel.h"
+
+namespace drawmate::wheels {
+
+struct SearchRequest {
+  int poolSize = 0;
+  Guarantee guarantee;
+  std::chrono::milliseconds timeLimit{10'000};
+  std::uint64_t seed = 1;
+  // Stop once the best wheel has this many tickets or fewer; the lower bound
+  // when it is smaller.
+  std::size_t goodEnough = 0;
+};
+
+struct SearchProgress {
+  std::chrono::milliseconds elapsed{};
+  std::size_t bestSize = 0;
+  std::uint64_t lowerBound = 0;
+};
+
+struct SearchHooks {
+  // Polled a few thousand times a second; true ends the search with the best
+  // wheel so far.
+  std::function<bool()> stopRequested;
+  // Called about ten times a second.
+  std::function<void(const SearchProgress&)> progress;
+};
+
+struct SearchOutcome {
+  Wheel best;
+  std::size_t greedySize = 0;
+  std::uint64_t lowerBound = 0;
+  std::chrono::milliseconds timeToBest{};
+  bool interrupted = false;
+};
+
+SearchOutcome searchWheel(const SearchRequest& request, const SearchHooks& hooks = {});
+
+}  // namespace drawmate::wheels

@@ -1,0 +1,120 @@
+// `drawmate import` on the command line: its exits and messages as a table,
+// and a dry run in a folder that holds a game, a history and a file to
+// bring in.
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+#include "command_harness.h"
+#include "commands/import_change.h"
+#include "data/lottery_files.h"
+
+namespace drawmate::testing {
+namespace {
+
+using ::testing::HasSubstr;
+
+// A game of 49 balls with a bonus ball, ball 7 called twice.
+void writeGame() {
+  std::string data = " 49 \r\nOHIO\r\nYES\r\n12-31-2024\r\n10:00:00\r\n";
+  for (int ball = 1; ball <= 49; ++ball) data += ball == 7 ? " 2 \r\n" : " 0 \r\n";
+  writeFile("DRAWMATE.DAT", data);
+}
+
+const std::string kPublished =
+    "Draw Date,Ball 1,Ball 2,Ball 3,Ball 4,Ball 5,Ball 6,Bonus\n"
+    "2024-06-19,7,8,13,21,34,45,2\n"
+    "2024-06-12,1,2,3,4,5,6,7\n";
+
+class ImportCommandTest : public CommandTest {};
+
+TEST_F(ImportCommandTest, ExitsAndMessages) {
+  struct Case {
+    std::vector<std::string> arguments;
+    bool game;
+    int status;
+    std::string error;
+  };
+  const std::vector<Case> cases = {
+      {{"import", "--dry-run", "draws.csv"}, false, 1, "drawmate: no DRAWMATE.DAT in "},
+      {{"import"}, true, 2, "FILE is required"},
+      {{"import", "draws.csv"}, true, 2, "standard input is not a terminal"},
+      {{"import", "--dry-run", "--from", "12/06/2024", "draws.csv"},
+       true,
+       2,
+       "drawmate: --from takes a date as YYYY-MM-DD, not \"12/06/2024\""},
+      {{"import", "--dry-run", "missing.csv"},
+       true,
+       1,
+       "drawmate: cannot open missing.csv: No such file or directory\n"},
+      {{"import", "--dry-run", "--skip-bed", "draws.csv"}, true, 2, "--skip-bed"},
+  };
+  writeFile("draws.csv", kPublished);
+  for (const Case& c : cases) {
+    std::filesystem::remove("DRAWMATE.DAT");
+    if (c.game) writeGame();
+    const CommandResult result = run(c.arguments);
+    EXPECT_EQ(result.status, c.status) << c.arguments.back();
+    EXPECT_THAT(result.err, HasSubstr(c.error)) << c.arguments.back();
+  }
+}
+
+TEST_F(ImportCommandTest, ADryRunShowsThePlanAgainstTheHistoryAndChangesNothing) {
+  writeGame();
+  const std::string history = "date,n1,n2,n3,n4,n5,n6,bonus\n2024-06-12,1,2,3,4,5,6,7\n";
+  writeFile("drawmate-history.csv", history);
+  writeFile("draws.csv", kPublished);
+  const CommandResult dry = run({"import", "--dry-run", "draws.csv"});
+  EXPECT_EQ(dry.status, 0);
+  EXPECT_EQ(dry.err, "");
+  EXPECT_THAT(dry.out, HasSubstr("New draws: 1, from 2024-06-19 to 2024-06-19\n"
+                                 "Already recorded: 1\n"));
+  EXPECT_THAT(dry.out, HasSubstr("  ball 7: 2 -> 3 (+1)\n"));
+  EXPECT_THAT(dry.out, HasSubstr("Dry run: nothing was changed.\n"));
+  EXPECT_EQ(readFile("drawmate-history.csv"), history);
+}
+
+TEST_F(ImportCommandTest, AnEmptyHistoryHoldsNoDraws) {
+  writeGame();
+  writeFile("drawmate-history.csv", "");
+  writeFile("draws.csv", kPublished);
+  const CommandResult result = run({"import", "--dry-run", "draws.csv"});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_THAT(result.out, HasSubstr("New draws: 2, from 2024-06-12 to 2024-06-19\n"));
+}
+
+TEST_F(ImportCommandTest, ABadHistoryLineStopsTheImport) {
+  writeGame();
+  writeFile("drawmate-history.csv", "date,n1,n2,n3,n4,n5,n6,bonus\n2024-06-12,1,2,3,4,5,50,7\n");
+  writeFile("draws.csv", kPublished);
+  const CommandResult result = run({"import", "--dry-run", "draws.csv"});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.err,
+            "drawmate: drawmate-history.csv:2: n6: '50' is not a number from 1 to 49\n");
+}
+
+// The question may wait while the screen program records a draw; the
+// change then builds on the files as they stand, so the draw is not added
+// twice and its count is raised once.
+TEST_F(ImportCommandTest, TheChangeIsPlannedAgainAgainstTheFilesUnderTheLock) {
+  using namespace std::chrono;
+  writeGame();
+  const Draw recordedMeanwhile{year{2024} / 6 / 12, {1, 2, 3, 4, 5, 6}, 7};
+  const Draw fresh{year{2024} / 6 / 5, {7, 8, 13, 21, 34, 45}, 2};
+  writeFile("drawmate-history.csv", "date,n1,n2,n3,n4,n5,n6,bonus\n2024-06-12,1,2,3,4,5,6,7\n");
+  const ImportPlan written = addImportedDraws({recordedMeanwhile, fresh}, console);
+  EXPECT_EQ(written.newDraws, std::vector<Draw>{fresh});
+  EXPECT_EQ(written.alreadyRecorded, 1);
+  // Rewritten whole, in date order and in the history's own line form.
+  EXPECT_EQ(readFile("drawmate-history.csv"),
+            "date,n1,n2,n3,n4,n5,n6,bonus\r\n"
+            "2024-06-05,7,8,13,21,34,45,2\r\n"
+            "2024-06-12,1,2,3,4,5,6,7\r\n");
+  const LotteryFiles files = loadLotteryFiles();
+  EXPECT_EQ(files.data.callCounts[7], 3);  // 2 before, once for the fresh draw's 7
+  EXPECT_EQ(files.data.callCounts[1], 0);
+}
+
+}  // namespace
+}  // namespace drawmate::testing

@@ -1,0 +1,8 @@
+#!/bin/sh
+# The simulated printer's print command: keeps each document it is given in
+# the folder named by DRAWMATE_RECEIVED, as document-<n> with its format in
+# document-<n>.format, numbered in the order they came.
+count=$(ls "$DRAWMATE_RECEIVED" | grep -c '\.format$')
+cp "$1" "$DRAWMATE_RECEIVED/.document-$count"
+echo "$CONTENT_TYPE" > "$DRAWMATE_RECEIVED/document-$count.format"
+mv "$DRAWMATE_RECEIVED/.document-$count" "$DRAWMATE_RECEIVED/document-$count"

@@ -1,0 +1,76 @@
+// drawmate wheel as the real binary runs it: Ctrl+C (SIGINT) ends a long
+// search with the best proven wheel so far and status 0, and --print hands
+// the lines to the print service as one job.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "e2e_support.h"
+#include "print_server.h"
+
+namespace drawmate::e2e {
+namespace {
+
+const std::vector<std::string> kSevenNumbers = {"3", "9", "17", "22", "28", "35", "41"};
+
+class WheelInterruptTest : public TerminalTest {};
+
+TEST_F(WheelInterruptTest, AnInterruptShowsTheBestWheelSoFar) {
+  TerminalRun run{kDrawmateBinary};
+  // The wheel is longer than the window: standard output goes to a file.
+  run.launcher = {"sh", "-c", "exec \"$@\" > wheel.txt", "sh"};
+  run.arguments = {"wheel", "--guarantee", "4-if-4", "--seconds", "600"};
+  for (int number = 1; number <= 20; ++number) run.arguments.push_back(std::to_string(number));
+  TmuxTerminal& terminal = start(run);
+  const int pid = terminal.programPid();
+  ASSERT_NE(pid, 0);
+  std::this_thread::sleep_for(1500ms);
+  kill(pid, SIGINT);
+  EXPECT_EQ(terminal.exitStatus(10s), 0);
+  std::ifstream wheel(std::filesystem::path(terminal.directory()) / "wheel.txt");
+  std::string header;
+  std::getline(wheel, header);
+  ASSERT_EQ(header.rfind("20 numbers, 4 if 4: ", 0), 0u) << header;
+  const int tickets = std::stoi(header.substr(std::string("20 numbers, 4 if 4: ").size()));
+  int lines = 0;
+  for (std::string line; std::getline(wheel, line);) ++lines;
+  EXPECT_EQ(lines, 1 + tickets);
+  // Standard error is a file here: no progress line.
+  EXPECT_EQ(terminal.errorOutput(), "");
+}
+
+class WheelPrintTest : public PrintServerTest {};
+
+TEST_F(WheelPrintTest, PrintSendsTheLinesAsOneJob) {
+  TerminalRun run{kDrawmateBinary};
+  run.environment = server().clientEnvironment();
+  run.arguments = {"wheel", "--print", "--guarantee", "2-if-2"};
+  run.arguments.insert(run.arguments.end(), kSevenNumbers.begin(), kSevenNumbers.end());
+  TmuxTerminal& terminal = start(run);
+  EXPECT_EQ(terminal.exitStatus(10s), 0) << terminal.errorOutput();
+  ASSERT_TRUE(server().waitForJobs(1));
+  EXPECT_EQ(server().printedJobs()[0],
+            "7 numbers, 2 if 2: 3 tickets (every combination would be 7)\r\n"
+            "Lower bound 3 tickets; checked against all 21 draws of 2 numbers.\r\n"
+            "    1.  3  9 17 22 28 35\r\n"
+            "    2.  3  9 17 22 28 41\r\n"
+            "    3.  3  9 17 22 35 41\r\n");
+}
+
+TEST_F(WheelPrintTest, AQueueThatRefusesJobsIsAFailureWithItsMessage) {
+  ASSERT_TRUE(server().reject());
+  TerminalRun run{kDrawmateBinary};
+  run.environment = server().clientEnvironment();
+  run.arguments = {"wheel", "--print", "--guarantee", "2-if-2"};
+  run.arguments.insert(run.arguments.end(), kSevenNumbers.begin(), kSevenNumbers.end());
+  TmuxTerminal& terminal = start(run);
+  EXPECT_EQ(terminal.exitStatus(10s), 1);
+  EXPECT_EQ(terminal.errorOutput().rfind("drawmate: cannot print: ", 0), 0u)
+      << terminal.errorOutput();
+}
+
+}  // namespace
+}  // namespace drawmate::e2e

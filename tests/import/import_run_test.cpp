@@ -1,0 +1,164 @@
+// The import from its options to its exit status: the summary before the
+// question and the line after, the question and the --yes it needs without
+// a terminal, the dry run, the refusal of bad rows (and --skip-bad), and
+// that nothing is applied unless every step before it succeeded.
+#include "import/import_run.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "scratch_directory.h"
+
+namespace drawmate {
+namespace {
+
+using namespace std::chrono;
+
+class ImportRunTest : public ::testing::Test {
+ protected:
+  ImportRunTest() {
+    folder.game = {49, true};
+    folder.history = {{year{2024} / 6 / 5, {1, 2, 3, 4, 5, 6}, 7}};
+    folder.counts[3] = 10;
+  }
+
+  int run(const std::string& standardInput, bool terminal = false) {
+    in.clear();
+    in.str(standardInput);
+    ImportStreams streams{in, out, err, terminal};
+    return runImport(
+        options, folder,
+        [&](const ImportPlan& plan) {
+          applied = plan;
+          return plan;
+        },
+        streams);
+  }
+
+  testing::ScratchDirectory directory;
+  ImportOptions options;
+  ImportFolder folder;
+  std::optional<ImportPlan> applied;
+  std::istringstream in;
+  std::ostringstream out;
+  std::ostringstream err;
+};
+
+const std::string kDraws =
+    "Draw Date,Ball 1,Ball 2,Ball 3,Ball 4,Ball 5,Ball 6,Bonus\n"
+    "2024-06-19,3,8,13,21,34,45,2\n"
+    "2024-06-12,3,8,13,21,34,45,1\n"
+    "2024-06-05,1,2,3,4,5,6,7\n";
+
+TEST_F(ImportRunTest, ShowsTheSummaryAndAppliesThePlanWithYes) {
+  options.yes = true;
+  options.files = {"-"};
+  EXPECT_EQ(run(kDraws), kImportDone);
+  EXPECT_EQ(out.str(),
+            "Rows read: 3\n"
+            "New draws: 2, from 2024-06-12 to 2024-06-19\n"
+            "Already recorded: 1\n"
+            "The counts that change most:\n"
+            "  ball 3: 10 -> 12 (+2)\n"
+            "  ball 8: 0 -> 2 (+2)\n"
+            "  ball 13: 0 -> 2 (+2)\n"
+            "  ball 21: 0 -> 2 (+2)\n"
+            "  ball 34: 0 -> 2 (+2)\n"
+            "Added 2 draws to the history, which now holds 3; the counts of their balls are "
+            "raised.\n");
+  EXPECT_EQ(err.str(), "");
+  ASSERT_TRUE(applied);
+  EXPECT_EQ(applied->history.size(), 3u);
+  EXPECT_EQ(applied->countsAfter[1], 1);
+}
+
+TEST_F(ImportRunTest, AsksOnATerminalAndOnlyYesApplies) {
+  testing::writeFile("draws.csv", kDraws);
+  options.files = {"draws.csv"};
+  for (const auto& [answer, applies] :
+       std::vector<std::pair<std::string, bool>>{{"y\n", true}, {"n\n", false}, {"", false}}) {
+    applied.reset();
+    out.str("");
+    EXPECT_EQ(run(answer, true), kImportDone) << answer;
+    EXPECT_EQ(applied.has_value(), applies) << answer;
+    EXPECT_NE(out.str().find("Add 2 draws? [y/N] "), std::string::npos);
+    EXPECT_NE(out.str().find(applies ? "Added 2 draws" : "Nothing was changed."),
+              std::string::npos);
+  }
+}
+
+TEST_F(ImportRunTest, CannotAskWithoutATerminalOrWhenTheDrawsComeOnStandardInput) {
+  testing::writeFile("draws.csv", kDraws);
+  options.files = {"draws.csv"};
+  EXPECT_EQ(run("y\n", false), kImportUsageError);
+  EXPECT_NE(err.str().find("add --yes"), std::string::npos);
+  options.files = {"-"};
+  EXPECT_EQ(run(kDraws, true), kImportUsageError);
+  EXPECT_FALSE(applied);
+  options.dryRun = true;
+  EXPECT_EQ(run(kDraws, false), kImportDone);
+  EXPECT_NE(out.str().find("Dry run: nothing was changed.\n"), std::string::npos);
+  EXPECT_FALSE(applied);
+}
+
+TEST_F(ImportRunTest, NothingNewIsSaidAndNotAsked) {
+  options.files = {"-"};
+  options.yes = true;
+  EXPECT_EQ(run("date,n1,n2,n3,n4,n5,n6,bonus\n2024-06-05,1,2,3,4,5,6,7\n"), kImportDone);
+  EXPECT_NE(out.str().find("Already recorded: 1\nNothing new to add.\n"), std::string::npos);
+  EXPECT_FALSE(applied);
+}
+
+TEST_F(ImportRunTest, BadRowsRefuseTheWholeImportUnlessSkipped) {
+  std::string text = kDraws;
+  for (int row = 0; row < 22; ++row) text += "2024-07-01,1,2,3,4,5,50,7\n";
+  options.files = {"-"};
+  options.yes = true;
+  EXPECT_EQ(run(text), kImportFailed);
+  EXPECT_FALSE(applied);
+  EXPECT_EQ(out.str(), "");
+  const std::string errors = err.str();
+  EXPECT_EQ(errors.substr(0, errors.find('\n')),
+            "(standard input):5: number 50 is outside 1 to 49");
+  EXPECT_NE(
+      errors.find("(standard input):24: number 50 is outside 1 to 49\n"
+                  "and 2 more bad rows\n"
+                  "drawmate: 22 bad rows; nothing was imported (--skip-bad leaves them out)\n"),
+      std::string::npos);
+
+  options.skipBad = true;
+  err.str("");
+  EXPECT_EQ(run(text), kImportDone);
+  EXPECT_NE(out.str().find("Bad rows left out: 22\n  (standard input):5: number 50"),
+            std::string::npos);
+  ASSERT_TRUE(applied);
+  EXPECT_EQ(applied->newDraws.size(), 2u);
+}
+
+TEST_F(ImportRunTest, AFileThatCannotBeReadChangesNothing) {
+  testing::writeFile("draws.csv", kDraws);
+  options.files = {"draws.csv", "missing.csv"};
+  options.yes = true;
+  EXPECT_EQ(run(""), kImportFailed);
+  EXPECT_EQ(err.str(), "drawmate: cannot open missing.csv: No such file or directory\n");
+  EXPECT_FALSE(applied);
+}
+
+TEST_F(ImportRunTest, AFailedChangeIsReportedAsAFailure) {
+  options.files = {"-"};
+  options.yes = true;
+  in.str(kDraws);
+  ImportStreams streams{in, out, err, false};
+  const auto refuse = [](const ImportPlan&) -> ImportPlan {
+    throw std::runtime_error("the folder is locked");
+  };
+  EXPECT_EQ(runImport(options, folder, refuse, streams), kImportFailed);
+  EXPECT_EQ(err.str(), "drawmate: the folder is locked\n");
+  EXPECT_EQ(out.str().find("Added"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace drawmate

@@ -1,0 +1,99 @@
+// The proof against wheels made by hand, whose guarantee is worked out beside
+// each case: the ones that keep it pass, the others are refused and the first
+// draw they miss is the one the reasoning names.
+#include "wheels/guarantee_check.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "wheel_numbers.h"
+#include "wheels/proven_wheel.h"
+#include "wheels/subsets.h"
+
+namespace drawmate::wheels {
+namespace {
+
+using testing::allBut;
+using testing::numbers;
+
+std::vector<NumberSet> everyTicket(int poolSize) {
+  std::vector<NumberSet> tickets;
+  forEachSubset(poolSize, kTicketSize, [&](NumberSet ticket) {
+    tickets.push_back(ticket);
+    return true;
+  });
+  return tickets;
+}
+
+TEST(GuaranteeCheckTest, HandMadeWheelsKeepTheirGuaranteeOrNameTheFirstDrawTheyMiss) {
+  struct {
+    const char* why;
+    Wheel wheel;
+    std::optional<NumberSet> unmet;
+  } cases[] = {
+      // A ticket of 6 from 7 holds every T numbers but those with its left-out
+      // number; T + 1 different left-out numbers leave no T numbers unheld.
+      {"2 if 2, seven numbers, three left out",
+       {7, {2, 2}, {allBut(7, {1}), allBut(7, {2}), allBut(7, {3})}},
+       {}},
+      {"2 if 2, seven numbers, two left out: {1, 2} is in neither",
+       {7, {2, 2}, {allBut(7, {1}), allBut(7, {2})}},
+       numbers({1, 2})},
+      {"3 if 3, seven numbers, four left out",
+       {7, {3, 3}, {allBut(7, {4}), allBut(7, {5}), allBut(7, {6}), allBut(7, {7})}},
+       {}},
+      {"3 if 3, seven numbers, 5 6 7 left out: {5, 6, 7} is held by none",
+       {7, {3, 3}, {allBut(7, {5}), allBut(7, {6}), allBut(7, {7})}},
+       numbers({5, 6, 7})},
+      // From 8, a draw of 4 meets a ticket in 3 unless it holds both numbers
+      // the ticket leaves out: three disjoint pairs left out span 6 numbers,
+      // more than a draw of 4 can hold.
+      {"3 if 4, eight numbers, pairs 12 34 56 left out",
+       {8, {3, 4}, {allBut(8, {1, 2}), allBut(8, {3, 4}), allBut(8, {5, 6})}},
+       {}},
+      {"3 if 4, eight numbers, pairs 12 23 34 left out: {1, 2, 3, 4} holds all three",
+       {8, {3, 4}, {allBut(8, {1, 2}), allBut(8, {2, 3}), allBut(8, {3, 4})}},
+       numbers({1, 2, 3, 4})},
+      // Any 6 of 7 share at least 5 numbers with any ticket: one ticket is 5
+      // if 6, but 6 if 6 needs the draw itself.
+      {"5 if 6, seven numbers, one ticket", {7, {5, 6}, {allBut(7, {7})}}, {}},
+      {"6 if 6, seven numbers, one ticket: the first draw is another",
+       {7, {6, 6}, {allBut(7, {7})}},
+       allBut(7, {6})},
+      {"6 if 6, nine numbers, every ticket", {9, {6, 6}, everyTicket(9)}, {}},
+      {"no tickets at all", {9, {2, 3}, {}}, numbers({1, 2, 3})},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    EXPECT_EQ(firstUnmetDraw(c.wheel), c.unmet);
+    EXPECT_EQ(ProvenWheel::prove(c.wheel).has_value(), !c.unmet.has_value());
+  }
+}
+
+TEST(GuaranteeCheckTest, EveryTicketButOneMissesJustThatDraw) {
+  for (const NumberSet missing : {numbers({1, 2, 3, 4, 5, 6}), numbers({3, 5, 6, 7, 8, 9})}) {
+    Wheel wheel{9, {6, 6}, everyTicket(9)};
+    std::erase(wheel.tickets, missing);
+    EXPECT_EQ(firstUnmetDraw(wheel), missing);
+  }
+}
+
+TEST(GuaranteeCheckTest, AProvenWheelHasSixNumbersOfThePoolOnEveryTicket) {
+  const NumberSet keeps = allBut(7, {1});
+  struct {
+    const char* why;
+    Wheel wheel;
+  } refused[] = {
+      {"a ticket of five", {7, {2, 6}, {keeps, numbers({1, 2, 3, 4, 5})}}},
+      {"a ticket of seven", {7, {2, 6}, {keeps, wholePool(7)}}},
+      {"a number past the pool", {7, {2, 6}, {keeps, numbers({2, 3, 4, 5, 6, 8})}}},
+      {"a guarantee that cannot be met", {7, {1, 6}, {keeps}}},
+  };
+  ASSERT_TRUE(ProvenWheel::prove({7, {2, 6}, {keeps}}));
+  for (const auto& c : refused) EXPECT_FALSE(ProvenWheel::prove(c.wheel)) << c.why;
+}
+
+}  // namespace
+}  // namespace drawmate::wheels

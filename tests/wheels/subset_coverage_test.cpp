@@ -1,0 +1,50 @@
+// The bookkeeping under a symmetry, on a pool small enough to see it whole:
+// under a cycle through all seven numbers, the orbit of one ticket is every
+// ticket of six, so one base ticket holds every set of three numbers.
+#include "wheels/subset_coverage.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "wheel_numbers.h"
+
+namespace drawmate::wheels {
+namespace {
+
+using testing::allBut;
+
+TEST(SubsetCoverageTest, ABaseTicketStandsForItsWholeOrbit) {
+  SubsetCoverage coverage(7, 3, Symmetry::cycles(7, 7));
+  const NumberSet base = allBut(7, {7});
+  EXPECT_EQ(coverage.gainOfAdding(base), 35);
+  coverage.add(base);
+  EXPECT_EQ(coverage.unmetCount(), 0u);
+  // Without it every one of the 35 sets of three is unheld again.
+  EXPECT_EQ(coverage.costOfRemoving(base), 35);
+  std::vector<NumberSet> tickets = coverage.expand({base});
+  std::sort(tickets.begin(), tickets.end());
+  std::vector<NumberSet> everyTicket;
+  for (int leftOut = 7; leftOut >= 1; --leftOut) everyTicket.push_back(allBut(7, {leftOut}));
+  EXPECT_EQ(tickets, everyTicket);
+}
+
+TEST(SubsetCoverageTest, ASwapUnderASymmetryCountsEveryImage) {
+  // Two cycles of four over eight numbers; the base leaves out 7 and 8, so
+  // its orbit leaves out {7, 8}, {8, 5}, {5, 6} and {6, 7}: the pairs that
+  // meet all four are {5, 7} and {6, 8}.
+  SubsetCoverage coverage(8, 2, Symmetry::cycles(8, 4));
+  const NumberSet base = allBut(8, {7, 8});
+  coverage.add(base);
+  EXPECT_EQ(coverage.expand({base}).size(), 4u);
+  EXPECT_EQ(coverage.unmetCount(), 1u);  // one orbit: {5, 7} and {6, 8}
+  // Leaving out 1 and 8 instead: the orbit leaves out 1 2 3 4 each with one
+  // of 5 6 7 8, and every pair meets some ticket whole.
+  const NumberSet swapped = allBut(8, {1, 8});
+  EXPECT_EQ(coverage.costOfSwap(base, swapped), -2);
+  coverage.swap(base, swapped);
+  EXPECT_EQ(coverage.unmetCount(), 0u);
+}
+
+}  // namespace
+}  // namespace drawmate::wheels

@@ -1,0 +1,97 @@
+// The search against designs whose smallest size is known: tiny ones whose
+// minimum this test finds by trying every set of tickets, and three of the
+// published ones. Every wheel it hands back must pass the proof.
+#include "wheels/wheel_search.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "wheels/guarantee_check.h"
+#include "wheels/proven_wheel.h"
+#include "wheels/subsets.h"
+
+namespace drawmate::wheels {
+namespace {
+
+using namespace std::chrono_literals;
+
+// The fewest tickets that keep the guarantee, by trying every set of 1, 2,
+// ... different tickets (a repeated ticket never helps).
+std::size_t smallestByTryingEverySet(int poolSize, Guarantee guarantee) {
+  std::vector<NumberSet> all;
+  forEachSubset(poolSize, kTicketSize, [&](NumberSet ticket) {
+    all.push_back(ticket);
+    return true;
+  });
+  const auto allCount = static_cast<int>(all.size());
+  for (int size = 1; size <= allCount; ++size) {
+    bool found = false;
+    forEachSubset(allCount, size, [&](NumberSet chosen) {
+      Wheel wheel{poolSize, guarantee, {}};
+      for (int i = 0; i < allCount; ++i)
+        if (chosen & (NumberSet{1} << i)) wheel.tickets.push_back(all[static_cast<std::size_t>(i)]);
+      found = !firstUnmetDraw(wheel);
+      return !found;
+    });
+    if (found) return static_cast<std::size_t>(size);
+  }
+  return all.size();
+}
+
+TEST(WheelSearchTest, ReachesTheMinimumOfTinyDesigns) {
+  struct {
+    int poolSize;
+    Guarantee guarantee;
+  } cases[] = {
+      {7, {2, 2}}, {7, {4, 4}}, {8, {2, 2}}, {8, {3, 3}}, {8, {3, 4}}, {8, {4, 5}}, {8, {2, 6}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.poolSize) + " numbers, " + guaranteeText(c.guarantee));
+    const SearchOutcome outcome = searchWheel({c.poolSize, c.guarantee, 300ms});
+    EXPECT_EQ(outcome.best.tickets.size(), smallestByTryingEverySet(c.poolSize, c.guarantee));
+    EXPECT_TRUE(ProvenWheel::prove(outcome.best));
+  }
+}
+
+TEST(WheelSearchTest, ReachesPublishedMinimaAndBestKnownSizes) {
+  struct {
+    int poolSize;
+    int t;
+    std::size_t size;
+  } cases[] = {
+      {12, 3, 15},  // C(12,6,3), the minimum
+      {10, 4, 20},  // C(10,6,4), the minimum
+      {12, 4, 41},  // C(12,6,4), the best known
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.poolSize) + " numbers, " + std::to_string(c.t));
+    // Stops as soon as it gets there; the long limit is for slow builds.
+    const SearchOutcome outcome = searchWheel(
+        {.poolSize = c.poolSize, .guarantee = {c.t, c.t}, .timeLimit = 60s, .goodEnough = c.size});
+    EXPECT_EQ(outcome.best.tickets.size(), c.size);
+    EXPECT_GT(outcome.greedySize, c.size);
+    EXPECT_TRUE(ProvenWheel::prove(outcome.best));
+  }
+}
+
+TEST(WheelSearchTest, TheSameSeedFindsTheSameWheel) {
+  const SearchRequest request{
+      .poolSize = 12, .guarantee = {4, 4}, .timeLimit = 60s, .seed = 7, .goodEnough = 44};
+  EXPECT_EQ(searchWheel(request).best.tickets, searchWheel(request).best.tickets);
+}
+
+TEST(WheelSearchTest, AStopRequestEndsTheSearchWithTheBestWheelSoFar) {
+  SearchHooks hooks;
+  hooks.stopRequested = [] { return true; };
+  const auto started = std::chrono::steady_clock::now();
+  const SearchOutcome outcome =
+      searchWheel({.poolSize = 20, .guarantee = {4, 4}, .timeLimit = 60s}, hooks);
+  EXPECT_LT(std::chrono::steady_clock::now() - started, 30s);
+  EXPECT_TRUE(outcome.interrupted);
+  EXPECT_LE(outcome.best.tickets.size(), outcome.greedySize);
+  EXPECT_TRUE(ProvenWheel::prove(outcome.best));
+}
+
+}  // namespace
+}  // namespace drawmate::wheels
