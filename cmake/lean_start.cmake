@@ -40,3 +40,10 @@ endfunction()
 function(drawmate_streams_on_demand target)
   target_include_directories(${target} BEFORE PUBLIC ${PROJECT_SOURCE_DIR}/cmake/streams_on_demand)
 endfunction()
+
+# A library built as one unit: CLI11 defines its validators as objects in
+# every source that includes it, each built at every start of the program,
+# so the command line's sources are compiled together and build them once.
+function(drawmate_one_unit target)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 0)
+endfunction()
