@@ -57,7 +57,7 @@ void runImportCommand(ImportArguments& arguments, CommandRun& run) {
 void addImportCommand(CLI::App& app, CommandRun& run) {
   auto arguments = std::make_shared<ImportArguments>();
   CLI::App* command = app.add_subcommand(
-      "import", "Add the past draws of published files (CSV) to the history and the counts");
+      "import", "Add the past draws of published files to the history and the counts");
   command->add_flag("--dry-run", arguments->options.dryRun,
                     "Show what would be added; change nothing");
   command->add_flag("--yes", arguments->options.yes, "Add without asking");

@@ -196,8 +196,7 @@ void addWheelCommand(CLI::App& app, CommandRun& run) {
   auto options = std::make_shared<WheelOptions>();
   CLI::App* command = app.add_subcommand(
       "wheel",
-      "The fewest tickets found that guarantee T of M drawn numbers on one ticket whenever M of "
-      "them are in the pool; every wheel is checked against every draw before it is shown");
+      "Tickets from a pool of numbers that guarantee a win of T if M, proven before shown");
   command
       ->add_option("--guarantee", options->guarantee,
                    "T-if-M (or TifM), 2 <= T <= M <= 6; 3-if-3 unless given")
