@@ -21,13 +21,14 @@ build:
 	cmake --preset default -DDRAWMATE_TESTS=OFF
 	cmake --build --preset default --target drawmate
 
-# The table of what drawing costs, beside dialog; RUNS sets how many runs.
+# The table of what drawing costs, beside dialog; RUNS sets how many runs,
+# JSON=1 prints the figures as one line of JSON for a script to compare.
 RUNS ?= 5
 bench:
 	./scripts/install-deps.sh bench
 	cmake --preset default -DDRAWMATE_TESTS=OFF
 	cmake --build --preset default --target drawmate drawmate_bench
-	./build/bench/drawmate_bench --drawmate build/drawmate --runs "$(RUNS)"
+	./build/bench/drawmate_bench --drawmate build/drawmate --runs "$(RUNS)" $(if $(JSON),--json)
 
 install: build
 	DESTDIR="$(DESTDIR)" cmake --install build --prefix "$(PREFIX)"

@@ -65,4 +65,9 @@ PtyEnding DialogRun::finish() {
   return terminal_->waitForExit();
 }
 
+PtyEnding DialogRun::escape() {
+  terminal_->send("\033");
+  return terminal_->waitForExit();
+}
+
 }  // namespace drawmate::bench

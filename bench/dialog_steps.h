@@ -26,6 +26,8 @@ class DialogRun {
   std::size_t typeIntoAnswer(char key);
   // Enter, until dialog has ended.
   PtyEnding finish();
+  // Esc, until dialog has ended.
+  PtyEnding escape();
 
  private:
   void findAnswerField();

@@ -14,6 +14,8 @@ constexpr const char* kMenuStatus = "Balls:";
 constexpr const char* kSetupQuestionText = "What State are we in:";
 constexpr const char* kChartEnd = "Hit [ENTER] to continue..";
 constexpr const char* kSelectorLabel = "Enter Numbers";
+constexpr const char* kHelpPrompt = "Hit [ANY KEY] or [ESC] to abort!";
+constexpr const char* kHelpEnd = "Hit [ANY KEY] to continue";
 constexpr int kKeypadRow = 11;
 constexpr char kCtrlC = 3;
 
@@ -61,6 +63,8 @@ std::pair<int, int> placeAfter(int row, int column, std::size_t count, int colum
 
 DrawmateRun::DrawmateRun(const DrawmateOptions& options) : options_(options) {
   if (options.dataFile) std::ofstream(directory_.path() / "DRAWMATE.DAT") << *options.dataFile;
+  if (options.helpFile)
+    std::filesystem::copy_file(*options.helpFile, directory_.path() / options.helpFile->filename());
   PtyCommand command;
   command.arguments = options.wrapper;
   command.arguments.push_back(std::filesystem::absolute(options.binary).string());
@@ -83,13 +87,36 @@ std::size_t DrawmateRun::toTitle() {
   return terminal_->output().size();
 }
 
+// The status line comes last, and the title's last line is gone.
+void DrawmateRun::expectMainMenu() {
+  expect("the main menu", [](const VtScreen& s) {
+    return s.shows(kMenuText) && s.shows(kMenuStatus) && !s.shows(kTitleText) &&
+           !s.shows(kChartEnd) && !s.shows(kHelpPrompt);
+  });
+}
+
 std::size_t DrawmateRun::toMainMenu() {
   const std::size_t mark = terminal_->output().size();
   terminal_->send(" ");
-  // The status line comes last, and the title's last line is gone.
-  expect("the main menu", [](const VtScreen& s) {
-    return s.shows(kMenuText) && s.shows(kMenuStatus) && !s.shows(kTitleText);
-  });
+  expectMainMenu();
+  return since(mark);
+}
+
+std::size_t DrawmateRun::chartToMainMenu() {
+  const std::size_t mark = terminal_->output().size();
+  terminal_->send("\r");
+  expectMainMenu();
+  return since(mark);
+}
+
+std::size_t DrawmateRun::throughHelp() {
+  const std::size_t mark = terminal_->output().size();
+  terminal_->send("H");
+  expect("the help", [](const VtScreen& s) { return s.shows(kHelpPrompt); });
+  terminal_->send("\033");
+  expect("the help's end", [](const VtScreen& s) { return s.shows(kHelpEnd); });
+  terminal_->send(" ");
+  expectMainMenu();
   return since(mark);
 }
 
@@ -166,6 +193,11 @@ std::size_t DrawmateRun::stepSelector(bool right, int value) {
   expect("the selector's value " + std::to_string(value),
          [&](const VtScreen& s) { return selectorShows(s, value); });
   return since(mark);
+}
+
+PtyEnding DrawmateRun::interrupt() {
+  terminal_->send(std::string(1, kCtrlC));
+  return terminal_->waitForExit(options_.stepDeadline);
 }
 
 PtyEnding DrawmateRun::breakOff() {

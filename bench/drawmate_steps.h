@@ -46,6 +46,8 @@ struct DrawmateOptions {
   std::vector<std::string> wrapper{};
   // Written into the run's directory as its data file, when given.
   std::optional<std::string> dataFile{};
+  // Copied into the run's directory, for the help screen to read.
+  std::optional<std::filesystem::path> helpFile{};
   std::chrono::milliseconds stepDeadline = 10s;
   // Each step ends when the program waits for its next key, so that the
   // bytes of one update are never counted with the next. Off under valgrind,
@@ -71,18 +73,25 @@ class DrawmateRun {
   // A paste of many characters at once, until the answer holds `kept`.
   std::size_t pasteIntoAnswer(const std::string& text, std::size_t kept);
   std::size_t toChart(const std::string& lastLine);
+  // Enter on the chart's last prompt, until the main menu stands again.
+  std::size_t chartToMainMenu();
+  // The help's first page, then Esc and one more key back to the main menu.
+  std::size_t throughHelp();
   // The number selector panel of the winning numbers, showing the value 1.
   std::size_t toSelectorFromMenu();
   // One Left or Right step, until the panel shows `value`.
   std::size_t stepSelector(bool right, int value);
   // Ctrl+C in an answer, until the program has ended with status 0.
   PtyEnding breakOff();
+  // Ctrl+C on a screen that waits for a key, until the program has ended.
+  PtyEnding interrupt();
 
   // Waits for a screen; throws StepFailed naming the step when it does not come.
   void expect(const std::string& step, const std::function<bool(const VtScreen&)>& test);
 
  private:
   std::size_t since(std::size_t mark) const { return terminal_->output().size() - mark; }
+  void expectMainMenu();
   // Whether the answer stands from its first cell on, running on past the
   // end of a row, with the cursor after it.
   bool showsAnswer(const VtScreen& screen) const;

@@ -19,8 +19,12 @@ constexpr int kChartBalls = 49;
 
 const std::string kTypedText = "ABCDEFGHIJKLMNOPQRSTUVWXYZABCD";
 
+// Every instruction from the first of the dynamic loader's on.
 std::vector<std::string> callgrind(const RunDirectory& directory) {
-  return {"valgrind", "--tool=callgrind",
+  return {"valgrind",
+          "--tool=callgrind",
+          "--dump-instr=no",
+          "--collect-atstart=yes",
           "--callgrind-out-file=" + (directory.path() / "callgrind.out").string(),
           "--log-file=" + (directory.path() / "valgrind.log").string()};
 }
@@ -58,6 +62,22 @@ double dialogInstructions(const BenchSetup& setup, int keys) {
   return instructionsIn(output);
 }
 
+double selectorInstructions(const BenchSetup& setup, int steps) {
+  RunDirectory output;
+  DrawmateRun run({.binary = setup.drawmate,
+                   .wrapper = callgrind(output),
+                   .dataFile = dataFileOf(kChartBalls),
+                   .stepDeadline = kUnderValgrind,
+                   .settleAfterEachStep = false});
+  run.toTitle();
+  run.toMainMenu();
+  run.toSelectorFromMenu();
+  for (int value = 2; value <= steps + 1; ++value) run.stepSelector(true, value);
+  for (int value = steps; value >= 1 && steps > 0; --value) run.stepSelector(false, value);
+  run.interrupt();
+  return instructionsIn(output);
+}
+
 double millisecondsBetween(std::chrono::steady_clock::time_point start,
                            std::chrono::steady_clock::time_point end) {
   return std::chrono::duration<double, std::milli>(end - start).count();
@@ -84,6 +104,32 @@ double drawmateInstructionsPerKey(const BenchSetup& setup) {
 
 double dialogInstructionsPerKey(const BenchSetup& setup) {
   return (dialogInstructions(setup, kTypedKeys) - dialogInstructions(setup, 0)) / kTypedKeys;
+}
+
+double selectorInstructionsPerStep(const BenchSetup& setup) {
+  return (selectorInstructions(setup, kSelectorSteps) - selectorInstructions(setup, 0)) /
+         (2 * kSelectorSteps);
+}
+
+double drawmateInstructionsWithNoKey(const BenchSetup& setup) {
+  RunDirectory output;
+  DrawmateRun run({.binary = setup.drawmate,
+                   .wrapper = callgrind(output),
+                   .stepDeadline = kUnderValgrind,
+                   .settleAfterEachStep = false});
+  run.toTitle();
+  const PtyEnding ending = run.interrupt();
+  if (ending.status != 0)
+    throw StepFailed("drawmate ended with status " + std::to_string(ending.status));
+  return instructionsIn(output);
+}
+
+double dialogInstructionsWithNoKey(const BenchSetup& setup) {
+  RunDirectory output;
+  DialogRun run(setup.dialog, callgrind(output), kUnderValgrind);
+  run.toInputBox();
+  run.escape();
+  return instructionsIn(output);
 }
 
 double drawmateBytesPerKey(const BenchSetup& setup) {
@@ -144,11 +190,9 @@ StartFigures drawmateStart(const BenchSetup& setup) {
   StartFigures figures;
   figures.milliseconds = millisecondsBetween(start, run.shownAt());
   figures.idleCpuMilliseconds = idleCpuMilliseconds(run.terminal());
-  run.terminal().send("\003");
-  const PtyEnding ending = run.terminal().waitForExit();
+  const PtyEnding ending = run.interrupt();
   if (ending.status != 0)
     throw StepFailed("drawmate ended with status " + std::to_string(ending.status));
-  figures.peakMegabytes = static_cast<double>(ending.peakKilobytes) / 1024.0;
   return figures;
 }
 
@@ -162,8 +206,30 @@ StartFigures dialogStart(const BenchSetup& setup) {
   const PtyEnding ending = run.finish();
   if (ending.status != 0)
     throw StepFailed("dialog ended with status " + std::to_string(ending.status));
-  figures.peakMegabytes = static_cast<double>(ending.peakKilobytes) / 1024.0;
   return figures;
+}
+
+double drawmatePeakKilobytes(const BenchSetup& setup) {
+  DrawmateRun run(
+      {.binary = setup.drawmate, .dataFile = dataFileOf(kChartBalls), .helpFile = setup.helpFile});
+  run.toTitle();
+  run.toMainMenu();
+  run.toChart(chartEntryOf(kChartBalls));
+  run.chartToMainMenu();
+  run.throughHelp();
+  run.toSetupAnswer();
+  run.typeIntoAnswer(kTypedText[0]);
+  return static_cast<double>(run.breakOff().peakKilobytes);
+}
+
+double dialogPeakKilobytes(const BenchSetup& setup) {
+  DialogRun run(setup.dialog, {});
+  run.toInputBox();
+  run.typeIntoAnswer(kTypedText[0]);
+  const PtyEnding ending = run.finish();
+  if (ending.status != 0)
+    throw StepFailed("dialog ended with status " + std::to_string(ending.status));
+  return static_cast<double>(ending.peakKilobytes);
 }
 
 }  // namespace drawmate::bench

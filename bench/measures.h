@@ -10,6 +10,8 @@ namespace drawmate::bench {
 struct BenchSetup {
   std::string drawmate;
   std::string dialog = "dialog";
+  // The help file the help screen reads.
+  std::string helpFile;
 };
 
 inline constexpr int kTypedKeys = 30;
@@ -18,6 +20,13 @@ inline constexpr int kTypedKeys = 30;
 // a run with kTypedKeys keys less a run with none, over kTypedKeys.
 double drawmateInstructionsPerKey(const BenchSetup& setup);
 double dialogInstructionsPerKey(const BenchSetup& setup);
+// Instructions (callgrind) per Left or Right step of the selector: a run
+// with 2 x 30 steps less a run with none, over the steps.
+double selectorInstructionsPerStep(const BenchSetup& setup);
+// Instructions (callgrind) of a whole run with no key: from the start to
+// the title drawn, then Ctrl+C (dialog: its input box, then Esc).
+double drawmateInstructionsWithNoKey(const BenchSetup& setup);
+double dialogInstructionsWithNoKey(const BenchSetup& setup);
 // Bytes written per key typed into the answer, each key waited for.
 double drawmateBytesPerKey(const BenchSetup& setup);
 double dialogBytesPerKey(const BenchSetup& setup);
@@ -37,7 +46,6 @@ double bellsForAPaste(const BenchSetup& setup);
 
 struct StartFigures {
   double milliseconds = 0;         // from the start to the first screen drawn
-  double peakMegabytes = 0;        // the run's peak resident memory
   double idleCpuMilliseconds = 0;  // processor time over one idle second
 };
 StartFigures drawmateStart(const BenchSetup& setup);
@@ -49,5 +57,10 @@ double importMillisecondsFor20000Rows();
 // folder, from the start of the program to its end, both files written.
 double importCommandMillisecondsFor20000Rows(const BenchSetup& setup);
 StartFigures dialogStart(const BenchSetup& setup);
+
+// The peak resident memory in kB of a run through the chart, the help and
+// the setup's first answer (dialog: its input box with one key typed).
+double drawmatePeakKilobytes(const BenchSetup& setup);
+double dialogPeakKilobytes(const BenchSetup& setup);
 
 }  // namespace drawmate::bench

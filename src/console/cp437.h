@@ -10,6 +10,11 @@
 namespace drawmate {
 
 char32_t cp437Glyph(std::uint8_t code);
+// Whether the code's glyph is the plain blank, without a look in the table:
+// the renderer asks it of every cell it compares.
+inline bool cp437ShowsBlank(std::uint8_t code) {
+  return code == ' ' || code == 0 || code == 255;
+}
 
 // The code whose glyph is this character, for turning typed characters back
 // into code page 437; none when the character set has no such glyph.

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace drawmate {
 namespace {
@@ -17,8 +18,21 @@ struct Decimal {
   int exponent = 0;    // value = d.ddd x 10^exponent
 };
 
+// A whole number below 10^7 has at most seven digits and no fraction, so
+// its digits are the integer's, with nothing to round: the common case (a
+// count, a ball, a menu value) costs no expansion.
+Decimal wholeDigits(float magnitude) {
+  std::string digits = std::to_string(static_cast<long>(magnitude));
+  const int exponent = static_cast<int>(digits.size()) - 1;
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  return {digits, exponent};
+}
+
 Decimal roundToSevenDigits(float magnitude) {
   if (magnitude == 0.0f) return {"0", 0};
+  constexpr float kFirstWithEightDigits = 1e7f;
+  if (magnitude < kFirstWithEightDigits && magnitude == std::floor(magnitude))
+    return wholeDigits(magnitude);
   // A float's exact decimal expansion has fewer than 160 significant
   // digits, so this prints it without any rounding of its own.
   char buffer[192];

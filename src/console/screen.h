@@ -49,7 +49,10 @@ struct Cursor {
 
 class Screen {
  public:
+  using Row = std::array<Cell, kColumns>;
+
   const Cell& cell(int row, int column) const { return cells_[row - 1][column - 1]; }
+  const Row& row(int row) const { return cells_[row - 1]; }
   const Cursor& cursor() const { return cursor_; }
   const Colors& colors() const { return colors_; }
 
@@ -71,8 +74,6 @@ class Screen {
   bool operator==(const Screen&) const = default;
 
  private:
-  using Row = std::array<Cell, kColumns>;
-
   void scrollUp();
   void blankRow(Row& row);
   void cursorRight();

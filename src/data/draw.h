@@ -12,6 +12,10 @@
 
 namespace drawmate {
 
+// The main numbers of a full draw; the bonus ball, where there is one, comes
+// on top.
+inline constexpr int kMainNumbers = 6;
+
 struct Draw {
   std::chrono::year_month_day date;
   // Different and ascending; fewer than six when a number was taken twice.

@@ -12,7 +12,7 @@ namespace drawmate {
 namespace {
 
 constexpr std::size_t kColumns = 8;
-constexpr std::size_t kNumberColumns = 6;
+constexpr auto kNumberColumns = static_cast<std::size_t>(kMainNumbers);
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 const char* const kColumnNames[kColumns] = {"date", "n1", "n2", "n3", "n4", "n5", "n6", "bonus"};
 

@@ -9,7 +9,10 @@
 namespace drawmate {
 namespace {
 
-constexpr std::size_t kPieceSize = 64 * 1024;
+// One page: the files are a few kilobytes, and every byte of a piece is
+// written when it is sized, so a larger piece only adds to the memory a
+// run keeps.
+constexpr std::size_t kPieceSize = 4 * 1024;
 
 }  // namespace
 

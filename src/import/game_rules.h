@@ -4,11 +4,10 @@
 // decides both, so an import can run only once the game is set up.
 #pragma once
 
+#include "data/draw.h"
 #include "data/history_csv.h"
 
 namespace drawmate {
-
-inline constexpr int kMainNumbers = 6;
 
 using GameRules = HistoryRules;
 

@@ -56,7 +56,7 @@ int runOnTerminal(const std::function<int(Platform&)>& program,
   }
   int status = kFailureStatus;
   std::string error;
-  TerminalPlatform platform;
+  TerminalPlatform platform(*session);
   try {
     status = program(platform);
   } catch (const ProgramExit& exit) {

@@ -29,27 +29,29 @@ RawKey rawKeyOf(int result, wint_t value) {
 
 }  // namespace
 
-TerminalPlatform::TerminalPlatform() : extendedKeys_(registerExtendedKeys()) {}
+TerminalPlatform::TerminalPlatform(const TerminalSession& session)
+    : renderer_(session), extendedKeys_(registerExtendedKeys()) {}
 
 void TerminalPlatform::stopIfSignalled() const {
   if (const int signal = signals::endingSignal()) throw ProgramExit{kSignalExitBase + signal};
 }
 
 void TerminalPlatform::show(const Screen& screen) {
-  shown_ = screen;
-  renderer_.draw(screen);
-  ringPendingBell();
+  renderer_.draw(screen, bellsAsked_);
+  bellsAsked_ = 0;
 }
 
 std::optional<Cursor> TerminalPlatform::cursorShown() const {
-  if (!shown_) return std::nullopt;
-  Cursor cursor = shown_->cursor();
+  const Screen* shown = renderer_.lastDrawn();
+  if (shown == nullptr) return std::nullopt;
+  Cursor cursor = shown->cursor();
   cursor.pending = false;
   return cursor;
 }
 
 void TerminalPlatform::repaint() {
-  if (shown_) renderer_.redraw(*shown_);
+  // A copy, since the renderer records what it draws over its own.
+  if (const Screen* shown = renderer_.lastDrawn()) renderer_.redraw(Screen(*shown));
 }
 
 // After a stop others may have drawn on the terminal, so the whole screen is
@@ -81,6 +83,7 @@ void TerminalPlatform::readWaitingKeys() {
   wint_t value = 0;
   for (int result; (result = wget_wch(stdscr, &value)) != ERR;)
     raw.push_back(rawKeyOf(result, value));
+  inputDrained_ = raw.empty();
   if (raw.empty()) return;
   const DecodedInput decoded = decodeInput(raw, extendedKeys_);
   keys_.insert(keys_.end(), decoded.keys.begin(), decoded.keys.end());
@@ -101,10 +104,11 @@ void TerminalPlatform::waitForKey() {
   for (;;) {
     stopIfSignalled();
     if (!keys_.empty()) return;
-    readWaitingKeys();
+    if (!inputDrained_) readWaitingKeys();
     if (!keys_.empty()) return;
     pollfd waits[2] = {{STDIN_FILENO, POLLIN, 0}, {signals::wakeDescriptor(), POLLIN, 0}};
     poll(waits, 2, -1);
+    inputDrained_ = false;
     // A terminal that went away would wake every poll at once, for ever.
     if (waits[0].revents & (POLLHUP | POLLERR | POLLNVAL))
       throw ProgramExit{kSignalExitBase + SIGHUP};
@@ -149,12 +153,13 @@ void TerminalPlatform::sleepFor(std::chrono::microseconds duration) {
 // The bell rings with the screen update that follows it, once however many
 // refused keys of a paste asked for it.
 void TerminalPlatform::ringBell() {
-  bellPending_ = true;
+  ++bellsAsked_;
 }
 
+// A wait with no screen update before it rings the bells asked for alone.
 void TerminalPlatform::ringPendingBell() {
-  if (!bellPending_) return;
-  bellPending_ = false;
+  if (bellsAsked_ == 0) return;
+  bellsAsked_ = 0;
   beep();
 }
 

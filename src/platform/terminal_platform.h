@@ -15,14 +15,14 @@
 #include "console/platform.h"
 #include "platform/cell_renderer.h"
 #include "platform/key_decoder.h"
+#include "platform/terminal_session.h"
 #include "platform/tone_output.h"
 
 namespace drawmate {
 
 class TerminalPlatform : public Platform {
  public:
-  // Needs a TerminalSession.
-  TerminalPlatform();
+  explicit TerminalPlatform(const TerminalSession& session);
 
   void show(const Screen& screen) override;
   std::optional<KeyEvent> takeKey() override;
@@ -49,8 +49,10 @@ class TerminalPlatform : public Platform {
   CellRenderer renderer_;
   ExtendedKeyMap extendedKeys_;
   std::deque<KeyEvent> keys_;
-  std::optional<Screen> shown_;
-  bool bellPending_ = false;
+  int bellsAsked_ = 0;
+  // The last read found nothing waiting, in ncursesw or the terminal: the
+  // next wait can go straight to poll(), which sees any key come since.
+  bool inputDrained_ = false;
   // Drained and closed when the platform goes, on every way out.
   ToneOutput tones_;
 };

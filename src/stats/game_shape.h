@@ -3,6 +3,7 @@
 // or seven when the bonus ball is drawn too, since the counts include it).
 #pragma once
 
+#include "data/draw.h"
 #include "data/lottery_data.h"
 
 namespace drawmate {
@@ -11,8 +12,6 @@ struct GameShape {
   int ballCount = 0;
   int ballsPerDraw = 6;
 };
-
-inline constexpr int kMainNumbers = 6;
 
 inline bool hasBonusBall(const LotteryData& data) {
   return data.bonusBall == "YES";

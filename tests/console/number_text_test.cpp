@@ -31,6 +31,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberCase{0.5f, " .5"}, NumberCase{-0.5f, "-.5"}, NumberCase{2.5f, " 2.5"},
                       NumberCase{0.1f, " .1"}, NumberCase{1.0f / 3.0f, " .3333333"},
                       NumberCase{2.0f / 3.0f, " .6666667"}, NumberCase{9999999.0f, " 9999999"},
+                      NumberCase{10000000.0f, " 1E+07"},
                       // the first dropped digit decides: 5 or more rounds up
                       NumberCase{1234567.5f, " 1234568"}, NumberCase{12345.674f, " 12345.67"},
                       NumberCase{0.0000001f, " .0000001"},

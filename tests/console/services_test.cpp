@@ -2,6 +2,9 @@
 // functions.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "console/clock.h"
 #include "console/console.h"
 #include "console/failure.h"

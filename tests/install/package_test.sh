@@ -75,7 +75,9 @@ depends_on() { [[ $depends == *", $1 "* || $depends == *", $1,"* ]]; }
 needed=$(readelf --dynamic "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
 [ -n "$needed" ] || fail "readelf finds no NEEDED library"
 for library in $needed; do
-  path=$(ldd "$program" | awk -v library="$library" '$1 == library { print $3 }')
+  # ldd names the dynamic loader by its path alone.
+  path=$(ldd "$program" | awk -v library="$library" \
+    '$1 == library { print $3 } $1 ~ ("/" library "$") { print $1 }')
   package=$(owner "$path") || { fail "no package owns $library ($path)"; continue; }
   depends_on "$package" || fail "Depends does not name $package for $library"
 done
