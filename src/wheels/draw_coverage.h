@@ -11,6 +11,7 @@
 #include "wheels/guarantee.h"
 #include "wheels/indexed_set.h"
 #include "wheels/subset_index.h"
+#include "wheels/swap_cost.h"
 
 namespace drawmate::wheels {
 
@@ -40,6 +41,12 @@ class DrawCoverage {
   int costOfSwap(NumberSet from, NumberSet to);
   int costOfRemoving(NumberSet ticket);
   int gainOfAdding(NumberSet numbers);
+  // Draws carry no weights: the weighted change is the plain one.
+  SwapCost weighedCostOfSwap(NumberSet from, NumberSet to) {
+    const int change = costOfSwap(from, to);
+    return {change, change};
+  }
+  void weighUnmet() {}
 
  private:
   void partHeld(NumberSet part);

@@ -42,6 +42,7 @@ SubsetCoverage::SubsetCoverage(int poolSize, int t, Symmetry symmetry)
       unheld_(countOrbits(index_, symmetry_, orbitOf_, orbitSize_, representative_)),
       unheldSubsets_(static_cast<int>(index_.size())) {
   holders_.assign(orbitSize_.size(), 0);
+  weight_.assign(orbitSize_.size(), 1);
 }
 
 void SubsetCoverage::held(std::uint32_t orbit) {
@@ -105,6 +106,34 @@ int SubsetCoverage::costOfSwap(NumberSet from, NumberSet to) {
   const int after = unheldSubsets_;
   swap(to, from);
   return after - before;
+}
+
+SwapCost SubsetCoverage::weighedCostOfSwap(NumberSet from, NumberSet to) {
+  if (symmetry_.order() != 1) {
+    const int change = costOfSwap(from, to);
+    return {change, change};
+  }
+  const NumberSet kept = from & to;
+  const NumberSet left = from & ~to;
+  const NumberSet joined = to & ~from;
+  SwapCost cost;
+  forEachSubsetOf(kept, threshold() - 1, [&](NumberSet rest) {
+    const std::uint32_t lost = orbitOf(rest | left);
+    const std::uint32_t gained = orbitOf(rest | joined);
+    if (holders_[lost] == 1) {
+      ++cost.unmet;
+      cost.weighted += weight_[lost];
+    }
+    if (holders_[gained] == 0) {
+      --cost.unmet;
+      cost.weighted -= weight_[gained];
+    }
+  });
+  return cost;
+}
+
+void SubsetCoverage::weighUnmet() {
+  for (std::uint32_t n = 0; n < unheld_.size(); ++n) ++weight_[unheld_[n]];
 }
 
 int SubsetCoverage::costOfRemoving(NumberSet ticket) {

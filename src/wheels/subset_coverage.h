@@ -6,6 +6,11 @@
 // orbit, and the counts are kept per orbit of sets of T numbers: a base
 // ticket's orbit holds a set exactly when the base holds some member of the
 // set's orbit. A swap then costs one ticket's work instead of an orbit's.
+//
+// Without a symmetry each set also carries a weight, raised every time the
+// search is stuck with the set unmet, so that sets that stay unmet grow
+// dearer than the ones any move can fix; the search steers by the weighted
+// cost and stops on the plain one.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +18,7 @@
 
 #include "wheels/indexed_set.h"
 #include "wheels/subset_index.h"
+#include "wheels/swap_cost.h"
 #include "wheels/symmetry.h"
 
 namespace drawmate::wheels {
@@ -50,6 +56,11 @@ class SubsetCoverage {
   // How many sets of T numbers no ticket holds yet a ticket (or the start
   // of one) would hold.
   int gainOfAdding(NumberSet numbers);
+  // Both changes of a swap, the weighted one equal to the plain one under a
+  // symmetry.
+  SwapCost weighedCostOfSwap(NumberSet from, NumberSet to);
+  // Every unmet set weighs one more.
+  void weighUnmet();
 
  private:
   std::uint32_t orbitOf(NumberSet subset) const { return orbitOf_[index_.rank(subset)]; }
@@ -62,6 +73,7 @@ class SubsetCoverage {
   std::vector<std::uint32_t> orbitSize_;   // per orbit, in sets of T numbers
   std::vector<NumberSet> representative_;  // per orbit
   std::vector<std::uint32_t> holders_;     // per orbit, its members held, with repeats
+  std::vector<std::int64_t> weight_;       // per orbit, without a symmetry
   IndexedSet unheld_;                      // of orbits
   int unheldSubsets_ = 0;
 };
