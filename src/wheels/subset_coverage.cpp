@@ -40,7 +40,8 @@ SubsetCoverage::SubsetCoverage(int poolSize, int t, Symmetry symmetry)
     : index_(poolSize, t),
       symmetry_(std::move(symmetry)),
       unheld_(countOrbits(index_, symmetry_, orbitOf_, orbitSize_, representative_)),
-      unheldSubsets_(static_cast<int>(index_.size())) {
+      unheldSubsets_(static_cast<int>(index_.size())),
+      unheldWeight_(index_.size()) {
   holders_.assign(orbitSize_.size(), 0);
   weight_.assign(orbitSize_.size(), 1);
 }
@@ -49,12 +50,14 @@ void SubsetCoverage::held(std::uint32_t orbit) {
   if (holders_[orbit]++ != 0) return;
   unheld_.erase(orbit);
   unheldSubsets_ -= static_cast<int>(orbitSize_[orbit]);
+  unheldWeight_ -= weight_[orbit] * orbitSize_[orbit];
 }
 
 void SubsetCoverage::dropped(std::uint32_t orbit) {
   if (--holders_[orbit] != 0) return;
   unheld_.insert(orbit);
   unheldSubsets_ += static_cast<int>(orbitSize_[orbit]);
+  unheldWeight_ += weight_[orbit] * orbitSize_[orbit];
 }
 
 void SubsetCoverage::add(NumberSet ticket) {
@@ -110,8 +113,11 @@ int SubsetCoverage::costOfSwap(NumberSet from, NumberSet to) {
 
 SwapCost SubsetCoverage::weighedCostOfSwap(NumberSet from, NumberSet to) {
   if (symmetry_.order() != 1) {
-    const int change = costOfSwap(from, to);
-    return {change, change};
+    const SwapCost before{unheldSubsets_, unheldWeight_};
+    swap(from, to);
+    const SwapCost after{unheldSubsets_, unheldWeight_};
+    swap(to, from);
+    return {after.unmet - before.unmet, after.weighted - before.weighted};
   }
   const NumberSet kept = from & to;
   const NumberSet left = from & ~to;
@@ -133,7 +139,10 @@ SwapCost SubsetCoverage::weighedCostOfSwap(NumberSet from, NumberSet to) {
 }
 
 void SubsetCoverage::weighUnmet() {
-  for (std::uint32_t n = 0; n < unheld_.size(); ++n) ++weight_[unheld_[n]];
+  for (std::uint32_t n = 0; n < unheld_.size(); ++n) {
+    ++weight_[unheld_[n]];
+    unheldWeight_ += orbitSize_[unheld_[n]];
+  }
 }
 
 int SubsetCoverage::costOfRemoving(NumberSet ticket) {

@@ -7,10 +7,10 @@
 // ticket's orbit holds a set exactly when the base holds some member of the
 // set's orbit. A swap then costs one ticket's work instead of an orbit's.
 //
-// Without a symmetry each set also carries a weight, raised every time the
-// search is stuck with the set unmet, so that sets that stay unmet grow
-// dearer than the ones any move can fix; the search steers by the weighted
-// cost and stops on the plain one.
+// Each orbit also carries a weight per set, raised every time the search is
+// stuck with the orbit unmet, so that sets that stay unmet grow dearer than
+// the ones any move can fix; the search steers by the weighted cost and
+// stops on the plain one.
 #pragma once
 
 #include <cstdint>
@@ -56,8 +56,7 @@ class SubsetCoverage {
   // How many sets of T numbers no ticket holds yet a ticket (or the start
   // of one) would hold.
   int gainOfAdding(NumberSet numbers);
-  // Both changes of a swap, the weighted one equal to the plain one under a
-  // symmetry.
+  // Both changes of a swap: in sets of T numbers, and in their weight.
   SwapCost weighedCostOfSwap(NumberSet from, NumberSet to);
   // Every unmet set weighs one more.
   void weighUnmet();
@@ -73,9 +72,10 @@ class SubsetCoverage {
   std::vector<std::uint32_t> orbitSize_;   // per orbit, in sets of T numbers
   std::vector<NumberSet> representative_;  // per orbit
   std::vector<std::uint32_t> holders_;     // per orbit, its members held, with repeats
-  std::vector<std::int64_t> weight_;       // per orbit, without a symmetry
+  std::vector<std::int64_t> weight_;       // per orbit, of each of its sets
   IndexedSet unheld_;                      // of orbits
   int unheldSubsets_ = 0;
+  std::int64_t unheldWeight_ = 0;
 };
 
 }  // namespace drawmate::wheels

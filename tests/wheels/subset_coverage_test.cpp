@@ -1,6 +1,7 @@
 // The bookkeeping under a symmetry, on a pool small enough to see it whole:
 // under a cycle through all seven numbers, the orbit of one ticket is every
-// ticket of six, so one base ticket holds every set of three numbers.
+// ticket of six, so one base ticket holds every set of three numbers. Then
+// the weights the repair search steers by, with and without a symmetry.
 #include "wheels/subset_coverage.h"
 
 #include <gtest/gtest.h>
@@ -44,6 +45,38 @@ TEST(SubsetCoverageTest, ASwapUnderASymmetryCountsEveryImage) {
   EXPECT_EQ(coverage.costOfSwap(base, swapped), -2);
   coverage.swap(base, swapped);
   EXPECT_EQ(coverage.unmetCount(), 0u);
+}
+
+TEST(SubsetCoverageTest, UnmetSetsGrowDearerEachTimeTheyAreWeighed) {
+  struct {
+    const char* name;
+    Symmetry symmetry;
+    int unmet;                 // the change in sets a swap makes
+    std::int64_t weighted[3];  // its weighted change, weighed 0, 1 and 2 times
+  } cases[] = {
+      // Without symmetry the swap trades the five pairs of 1 it alone held
+      // for the five pairs of 7 nobody held: no change in count, but the
+      // pairs it gains weigh more each time.
+      {"no symmetry", Symmetry::none(8), 0, {0, -5, -10}},
+      // Under two cycles of four it meets the orbit of {5, 7} and {6, 8},
+      // two sets, and loses nothing.
+      {"two cycles of four", Symmetry::cycles(8, 4), -2, {-2, -4, -6}},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SubsetCoverage coverage(8, 2, c.symmetry);
+    const NumberSet from = allBut(8, {7, 8});
+    const NumberSet to = allBut(8, {1, 8});
+    coverage.add(from);
+    const std::uint32_t unmetBefore = coverage.unmetCount();
+    for (int weighings = 0; weighings < 3; ++weighings) {
+      const SwapCost cost = coverage.weighedCostOfSwap(from, to);
+      EXPECT_EQ(cost.unmet, c.unmet);
+      EXPECT_EQ(cost.weighted, c.weighted[weighings]) << weighings << " weighings";
+      EXPECT_EQ(coverage.unmetCount(), unmetBefore);  // weighing a swap leaves the wheel as it was
+      coverage.weighUnmet();
+    }
+  }
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The search against designs whose smallest size is known: tiny ones whose
-// minimum this test finds by trying every set of tickets, and three of the
+// minimum this test finds by trying every set of tickets, and the four
 // published ones. Every wheel it hands back must pass the proof.
 #include "wheels/wheel_search.h"
 
@@ -63,6 +63,7 @@ TEST(WheelSearchTest, ReachesPublishedMinimaAndBestKnownSizes) {
       {12, 3, 15},  // C(12,6,3), the minimum
       {10, 4, 20},  // C(10,6,4), the minimum
       {12, 4, 41},  // C(12,6,4), the best known
+      {22, 3, 77},  // C(22,6,3), the minimum, found only under two cycles of eleven
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.poolSize) + " numbers, " + std::to_string(c.t));
