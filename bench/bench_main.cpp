@@ -1,7 +1,7 @@
 // make bench: drives the program on a pseudo-terminal of its own, with
 // dialog beside it as the anchor, and prints the table of the measures
 // (median, minimum and maximum over several runs, and the ratio of the
-// medians), then the table of the wheel searches. A step that does not reach
+// medians), then the tables of the wheel searches. A step that does not reach
 // its screen ends the benchmark with an error rather than a figure.
 //
 //   drawmate_bench --drawmate build/drawmate [--dialog dialog] [--runs 5] [--json]
@@ -248,6 +248,7 @@ int main(int argc, char** argv) {
     } else {
       drawmate::bench::printTable(rows, runs, startRuns);
       drawmate::bench::printWheelTable(std::cout, runs);
+      drawmate::bench::printWheelBoundTable(std::cout);
     }
   } catch (const std::exception& failure) {
     std::cerr << "bench: a step failed: " << failure.what() << "\n";

@@ -30,9 +30,10 @@ constexpr Design kDesigns[] = {
     {22, 3, 77, "the minimum, a Steiner system"},
 };
 
-std::string above(std::size_t size, std::size_t bestKnown) {
-  const double share = 100.0 * (static_cast<double>(size) - static_cast<double>(bestKnown)) /
-                       static_cast<double>(bestKnown);
+// How far a size stands above a best known size or a lower bound.
+std::string above(std::size_t size, std::size_t reference) {
+  const double share = 100.0 * (static_cast<double>(size) - static_cast<double>(reference)) /
+                       static_cast<double>(reference);
   char text[32];
   std::snprintf(text, sizeof text, "%zu (+%.0f %%)", size, share);
   return text;
@@ -78,6 +79,25 @@ void printWheelTable(std::ostream& out, int runs) {
         << design.standing << ") | " << above(greedy, design.bestKnown) << " | "
         << above(reached, design.bestKnown) << " | " << seconds(median) << " ("
         << seconds(times.front()) << "–" << seconds(times.back()) << ") |\n";
+  }
+}
+
+void printWheelBoundTable(std::ostream& out) {
+  out << "\nWheels against the lower bound: one search per pool, seed 1, the full 10 s on one "
+         "core.\n\n| numbers | 3 if 3: bound | greedy | reached | 4 if 4: bound | greedy | "
+         "reached |\n|---|---|---|---|---|---|---|\n";
+  for (int v = 13; v <= 22; ++v) {
+    out << "| " << v;
+    for (int t : {3, 4}) {
+      std::cerr << "measuring the wheel C(" << v << ",6," << t << ") against its bound...\n";
+      const wheels::SearchOutcome outcome = wheels::searchWheel(
+          {.poolSize = v, .guarantee = {t, t}, .timeLimit = std::chrono::seconds(10), .seed = 1});
+      if (!wheels::ProvenWheel::prove(outcome.best))
+        throw std::runtime_error("a wheel of the search failed its proof");
+      out << " | " << outcome.lowerBound << " | " << outcome.greedySize << " | "
+          << above(outcome.best.tickets.size(), static_cast<std::size_t>(outcome.lowerBound));
+    }
+    out << " |\n";
   }
 }
 
