@@ -5,8 +5,13 @@
 // finished.
 #include "shell/run_program.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+
 #include "console/failure.h"
 #include "console/program_exit.h"
+#include "data/file_names.h"
 #include "data/lottery_files.h"
 #include "shell/failure_policy.h"
 #include "shell/main_menu.h"
@@ -15,12 +20,23 @@
 namespace drawmate {
 namespace {
 
+// A first run has no data file yet. It is looked for before it is opened,
+// since the failure of the open, thrown and caught, would cost the start
+// more than everything else the title waits for but the terminal itself.
+bool isFirstRun() {
+  return access(resolveFileName(kStartupDataFileName).c_str(), F_OK) != 0 && errno == ENOENT;
+}
+
 void loadAtStartUp(Program& program) {
   try {
     finishPendingChange();
+    if (isFirstRun()) {
+      handleFailure(program, Failure(FailureCode::FileNotFound), Telling::Never);
+      return;
+    }
     loadLotteryData(program.data, program.file, kStartupDataFileName);
   } catch (const Failure& failure) {
-    // A first run has no data file yet, which is no failure worth telling.
+    // A data file that went between the look and the open is a first run too.
     const bool firstRun = failure.code() == FailureCode::FileNotFound;
     handleFailure(program, failure, firstRun ? Telling::Never : Telling::AtTheEnd);
   }

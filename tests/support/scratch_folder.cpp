@@ -11,7 +11,8 @@ namespace drawmate::testing {
 ScratchFolder::ScratchFolder(const std::string& prefix, const std::filesystem::path& parent) {
   std::string pattern = (parent / (prefix + "-XXXXXX")).string();
   if (mkdtemp(pattern.data()) == nullptr)
-    throw std::system_error(errno, std::generic_category(), "cannot make a folder in " + parent.string());
+    throw std::system_error(errno, std::generic_category(),
+                            "cannot make a folder in " + parent.string());
   path_ = pattern;
 }
 

@@ -12,8 +12,9 @@ namespace drawmate::testing {
 class ScratchFolder {
  public:
   // The folder's name starts with the prefix; it lies under the parent.
-  explicit ScratchFolder(const std::string& prefix = "drawmate",
-                         const std::filesystem::path& parent = std::filesystem::temp_directory_path());
+  explicit ScratchFolder(
+      const std::string& prefix = "drawmate",
+      const std::filesystem::path& parent = std::filesystem::temp_directory_path());
   ~ScratchFolder();
   ScratchFolder(const ScratchFolder&) = delete;
   ScratchFolder& operator=(const ScratchFolder&) = delete;
