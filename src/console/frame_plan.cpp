@@ -7,11 +7,12 @@
 #include <cstring>
 
 #include "console/cp437.h"
+#include "console/palette.h"
 
 namespace drawmate {
 namespace {
 
-constexpr int kBlack = 0;
+using color::kBlack;
 
 // Shorter gaps than this between two changed cells are rewritten by
 // ncursesw rather than jumped over with a cursor move.

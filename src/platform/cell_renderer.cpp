@@ -5,6 +5,7 @@
 #include <array>
 
 #include "console/cp437.h"
+#include "console/palette.h"
 #include "platform/ncurses_api.h"
 
 namespace drawmate {
@@ -12,9 +13,9 @@ namespace {
 
 constexpr const char* kEnlargeNotice = "Enlarge the window to 80x25";
 constexpr int kDarkColors = 8;
-constexpr int kWhite = 7;
-constexpr int kBrightWhite = 15;
-constexpr int kBlack = 0;
+using color::kBlack;
+using color::kBrightWhite;
+using color::kWhite;
 
 // The console numbers its colours blue-first; the terminal red-first.
 constexpr std::array<short, kDarkColors> kTerminalColor{COLOR_BLACK,  COLOR_BLUE, COLOR_GREEN,
