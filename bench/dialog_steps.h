@@ -33,7 +33,7 @@ class DialogRun {
   void findAnswerField();
   void expect(const std::string& step, const std::function<bool(const VtScreen&)>& test);
 
-  RunDirectory directory_;
+  testing::ScratchFolder directory_{"drawmate-bench"};
   std::unique_ptr<PtyTerminal> terminal_;
   std::chrono::steady_clock::time_point shownAt_;
   std::chrono::milliseconds stepDeadline_;

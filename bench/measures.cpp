@@ -20,7 +20,7 @@ constexpr int kChartBalls = 49;
 const std::string kTypedText = "ABCDEFGHIJKLMNOPQRSTUVWXYZABCD";
 
 // Every instruction from the first of the dynamic loader's on.
-std::vector<std::string> callgrind(const RunDirectory& directory) {
+std::vector<std::string> callgrind(const testing::ScratchFolder& directory) {
   return {"valgrind",
           "--tool=callgrind",
           "--dump-instr=no",
@@ -29,7 +29,7 @@ std::vector<std::string> callgrind(const RunDirectory& directory) {
           "--log-file=" + (directory.path() / "valgrind.log").string()};
 }
 
-double instructionsIn(const RunDirectory& directory) {
+double instructionsIn(const testing::ScratchFolder& directory) {
   std::ifstream in(directory.path() / "callgrind.out");
   const std::regex totals(R"(^(totals|summary): (\d+))");
   std::smatch match;
@@ -40,7 +40,7 @@ double instructionsIn(const RunDirectory& directory) {
 }
 
 double drawmateInstructions(const BenchSetup& setup, int keys) {
-  RunDirectory output;
+  const testing::ScratchFolder output("drawmate-callgrind");
   DrawmateRun run({.binary = setup.drawmate,
                    .wrapper = callgrind(output),
                    .stepDeadline = kUnderValgrind,
@@ -54,7 +54,7 @@ double drawmateInstructions(const BenchSetup& setup, int keys) {
 }
 
 double dialogInstructions(const BenchSetup& setup, int keys) {
-  RunDirectory output;
+  const testing::ScratchFolder output("drawmate-callgrind");
   DialogRun run(setup.dialog, callgrind(output), kUnderValgrind);
   run.toInputBox();
   for (int key = 0; key < keys; ++key) run.typeIntoAnswer(kTypedText[key]);
@@ -63,7 +63,7 @@ double dialogInstructions(const BenchSetup& setup, int keys) {
 }
 
 double selectorInstructions(const BenchSetup& setup, int steps) {
-  RunDirectory output;
+  const testing::ScratchFolder output("drawmate-callgrind");
   DrawmateRun run({.binary = setup.drawmate,
                    .wrapper = callgrind(output),
                    .dataFile = dataFileOf(kChartBalls),
@@ -112,7 +112,7 @@ double selectorInstructionsPerStep(const BenchSetup& setup) {
 }
 
 double drawmateInstructionsWithNoKey(const BenchSetup& setup) {
-  RunDirectory output;
+  const testing::ScratchFolder output("drawmate-callgrind");
   DrawmateRun run({.binary = setup.drawmate,
                    .wrapper = callgrind(output),
                    .stepDeadline = kUnderValgrind,
@@ -125,7 +125,7 @@ double drawmateInstructionsWithNoKey(const BenchSetup& setup) {
 }
 
 double dialogInstructionsWithNoKey(const BenchSetup& setup) {
-  RunDirectory output;
+  const testing::ScratchFolder output("drawmate-callgrind");
   DialogRun run(setup.dialog, callgrind(output), kUnderValgrind);
   run.toInputBox();
   run.escape();

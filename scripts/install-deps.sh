@@ -4,19 +4,21 @@
 # asked for a password. Usage: install-deps.sh build|test|package|bench
 set -euo pipefail
 
-build_packages=(cmake ninja-build g++ make libncurses-dev libcups2-dev libasound2-dev libcli11-dev
-  libboost-math-dev)
+# The command line is parsed with CLI11 and the statistics' distributions
+# come from Boost.Math, both header-only.
+build_packages=(cmake ninja-build g++ make libncurses-dev libcups2-dev libasound2-dev
+  libcli11-dev libboost-math-dev)
 # CPack finds the binaries with file(1) and their dependencies with
 # dpkg-shlibdeps, which is in dpkg-dev.
 package_packages=(dpkg-dev file)
 # The printing tests run a private print server with the system's filters
 # and ipp backend (cups-filters brings texttopdf), and behind it the IPP
 # printer simulator (cups-ipp-utils) on a private D-Bus bus (dbus); they
-# read the PDF pages it receives with zlib. The sound tests point ALSA's default device at
-# a file. The install tests read the manual page with groff and man and
-# check the package with lintian. Every source file must be as clang-format
-# leaves it. The statistics tests read the JSON output back with
-# nlohmann-json.
+# read the PDF pages it receives with zlib. The sound tests point ALSA's
+# default device at a file. The install tests read the manual page with
+# groff and man, try the bash completion and check the package with
+# lintian. Every source file must be as clang-format leaves it. The
+# statistics tests read the JSON output back with nlohmann-json.
 test_packages=(googletest libgtest-dev tmux cups-daemon cups-client cups-filters
   cups-ipp-utils dbus zlib1g-dev alsa-utils groff-base man-db lintian
   bash-completion clang-format nlohmann-json3-dev "${package_packages[@]}")

@@ -163,8 +163,10 @@ FramePlan FramePlanner::plan(const Screen& next) {
   for (int row = 0; row < rows; ++row) {
     const Screen::Row& model = next.row(row + 1);
     if (plan_.eraseFirst ||
-        std::memcmp(last_.model.row(row + 1).data(), model.data(), sizeof(Screen::Row)) != 0)
+        std::memcmp(last_.model.row(row + 1).data(), model.data(), sizeof(Screen::Row)) != 0) {
+      plan_.rowsChanged.set(static_cast<std::size_t>(row));
       planRow(model, row);
+    }
   }
   const Cursor& cursor = next.cursor();
   plan_.cursorRow = std::clamp(cursor.row - 1, 0, std::max(rows - 1, 0));
@@ -183,8 +185,18 @@ void recordFrame(ShownPicture& picture, const FramePlan& plan, const Screen& nex
   for (const CellChange& change : plan.changes)
     picture.handed[change.row][change.column] = change.cell;
   // Rows the plan did not look at are alike in both, or handed again whole
-  // at the next update.
-  picture.model = next;
+  // at the next update. A typed key changes one row of 25, and copying the
+  // other 24 would cost more than planning it.
+  if (plan.eraseFirst) {
+    picture.model = next;
+  } else {
+    for (int row = 0; row < kRows; ++row) {
+      if (plan.rowsChanged.test(static_cast<std::size_t>(row)))
+        picture.model.setRow(row + 1, next.row(row + 1));
+    }
+    picture.model.placeCursor(next.cursor());
+    picture.model.setColors(next.colors());
+  }
   picture.whole = window.holdsScreen();
 }
 

@@ -10,6 +10,7 @@
 // colour is switched only where it shows.
 #pragma once
 
+#include <bitset>
 #include <cstdint>
 #include <vector>
 
@@ -50,6 +51,9 @@ struct FramePlan {
   // The terminal's picture is given up and every cell handed again.
   bool eraseFirst = false;
   std::vector<CellChange> changes;
+  // The rows, counted from 0, whose cells differ from the picture last
+  // handed: only they need recording, unless the picture is erased first.
+  std::bitset<kRows> rowsChanged;
   // Every change shows the resting colours, which cost nothing to write.
   bool inRestingColors = true;
   // The window is too small: its last row tells the player so.

@@ -60,6 +60,8 @@ class Screen {
   void moveCursor(int row, int column) { cursor_ = Cursor{row, column, false}; }
   // The cursor exactly as given, the pending column included.
   void placeCursor(const Cursor& cursor) { cursor_ = cursor; }
+  // A row's cells as given, as they were on another screen.
+  void setRow(int row, const Row& cells) { cells_[row - 1] = cells; }
 
   // One character through the printing rules. Code 7 (the bell) is the
   // caller's business: here it does nothing.

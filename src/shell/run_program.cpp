@@ -5,8 +5,13 @@
 // finished.
 #include "shell/run_program.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+
 #include "console/failure.h"
 #include "console/program_exit.h"
+#include "data/file_names.h"
 #include "data/lottery_files.h"
 #include "shell/failure_policy.h"
 #include "shell/main_menu.h"
@@ -15,12 +20,28 @@
 namespace drawmate {
 namespace {
 
+// A first run has no data file yet. It is looked for before it is opened,
+// since the failure of the open, thrown, told again and caught, costs the
+// start some 76,000 instructions. Should the look itself fail, the load is
+// left to fail as it always did, naming the file.
+bool isFirstRun() {
+  try {
+    return access(resolveFileName(kStartupDataFileName).c_str(), F_OK) != 0 && errno == ENOENT;
+  } catch (const Failure&) {
+    return false;
+  }
+}
+
 void loadAtStartUp(Program& program) {
   try {
     finishPendingChange();
+    if (isFirstRun()) {
+      handleFailure(program, Failure(FailureCode::FileNotFound), Telling::Never);
+      return;
+    }
     loadLotteryData(program.data, program.file, kStartupDataFileName);
   } catch (const Failure& failure) {
-    // A first run has no data file yet, which is no failure worth telling.
+    // A data file that went between the look and the open is a first run too.
     const bool firstRun = failure.code() == FailureCode::FileNotFound;
     handleFailure(program, failure, firstRun ? Telling::Never : Telling::AtTheEnd);
   }

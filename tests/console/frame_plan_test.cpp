@@ -110,11 +110,15 @@ TEST(FramePlanTest, OnlyTheCellsThatShowADifferenceAreHandedOver) {
   };
   for (const PlanCase& test : cases) {
     SCOPED_TRACE(test.name);
-    const FramePlan plan =
-        planFrame(shownAfter(paint(test.before)), paint(test.after), {{}, kResting, 0});
+    ShownPicture shown = shownAfter(paint(test.before));
+    const Screen after = paint(test.after);
+    const FramePlan plan = planFrame(shown, after, {{}, kResting, 0});
     EXPECT_FALSE(plan.eraseFirst);
     EXPECT_EQ(describe(plan.changes), test.changes);
     EXPECT_EQ(plan.inRestingColors, test.inRestingColors);
+    // Recorded by its changed rows only, the picture holds the next screen.
+    recordFrame(shown, plan, after, {});
+    EXPECT_EQ(shown.model, after);
   }
 }
 

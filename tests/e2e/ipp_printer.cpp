@@ -4,7 +4,6 @@
 #include "ipp_printer.h"
 
 #include <netinet/in.h>
-#include <stdlib.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -58,23 +57,19 @@ bool answers(int port) {
 
 }  // namespace
 
-IppPrinter::IppPrinter(const std::string& formats) {
-  std::string pattern = (fs::temp_directory_path() / "drawmate-ipp-XXXXXX").string();
-  folder_ = mkdtemp(pattern.data());
+IppPrinter::IppPrinter(const std::string& formats) : folder_("drawmate-ipp") {
   ready_ = start(formats);
   if (!ready_)
-    problem_ += readAll(fs::path(folder_) / "printer.log") + readAll(fs::path(folder_) / "bus.log");
+    problem_ += readAll(folder_.path() / "printer.log") + readAll(folder_.path() / "bus.log");
 }
 
 IppPrinter::~IppPrinter() {
   printer_.stop();
   bus_.stop();
-  std::error_code ignored;
-  fs::remove_all(folder_, ignored);
 }
 
 bool IppPrinter::start(const std::string& formats) {
-  const fs::path folder(folder_);
+  const fs::path& folder = folder_.path();
   fs::create_directories(folder / "spool");
   fs::create_directories(folder / "received");
   const std::string simulator = findProgram("ippeveprinter");
@@ -116,7 +111,7 @@ std::string IppPrinter::uri() const {
 
 std::vector<ReceivedDocument> IppPrinter::received() const {
   std::vector<ReceivedDocument> documents;
-  const fs::path folder = fs::path(folder_) / "received";
+  const fs::path folder = folder_.path() / "received";
   for (std::size_t n = 0;; ++n) {
     const fs::path document = folder / ("document-" + std::to_string(n));
     if (!fs::exists(document)) break;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "scratch_folder.h"
 #include "service_process.h"
 
 namespace drawmate::e2e {
@@ -39,7 +40,7 @@ class IppPrinter {
  private:
   bool start(const std::string& formats);
 
-  std::string folder_;
+  testing::ScratchFolder folder_;
   int port_ = 0;
   ServiceProcess bus_;
   ServiceProcess printer_;

@@ -97,28 +97,25 @@ std::string findProgram(const std::string& name) {
   return "";
 }
 
-PrintServer::PrintServer(PrintServerSetup setup) {
-  std::string pattern = (fs::temp_directory_path() / "drawmate-cups-XXXXXX").string();
-  folder_ = mkdtemp(pattern.data());
+PrintServer::PrintServer(PrintServerSetup setup) : folder_("drawmate-cups") {
   // The system's ipp backend and filters run as the server's unprivileged
   // user, who must reach the spool and the programs through this folder.
-  fs::permissions(folder_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                               fs::perms::others_read | fs::perms::others_exec);
-  socket_ = folder_ + "/cups.sock";
+  fs::permissions(folder_.path(), fs::perms::owner_all | fs::perms::group_read |
+                                      fs::perms::group_exec | fs::perms::others_read |
+                                      fs::perms::others_exec);
+  socket_ = folder_.inside("cups.sock");
   ready_ = start(setup);
   if (!ready_)
     problem_ +=
-        readAll(fs::path(folder_) / "log/cupsd.out") + readAll(fs::path(folder_) / "log/error_log");
+        readAll(folder_.path() / "log/cupsd.out") + readAll(folder_.path() / "log/error_log");
 }
 
 PrintServer::~PrintServer() {
   server_.stop();
-  std::error_code ignored;
-  fs::remove_all(folder_, ignored);
 }
 
 bool PrintServer::start(const PrintServerSetup& setup) {
-  const fs::path folder(folder_);
+  const fs::path& folder = folder_.path();
   for (const char* name : {"root", "bin/backend", "bin/daemon", "cache", "state", "spool/tmp",
                            "log", "jobs", "client", "home"})
     fs::create_directories(folder / name);
@@ -160,8 +157,8 @@ bool PrintServer::start(const PrintServerSetup& setup) {
 }
 
 std::vector<std::string> PrintServer::clientEnvironment() const {
-  return {"CUPS_SERVER=" + socket_, "CUPS_SERVERROOT=" + folder_ + "/client",
-          "HOME=" + folder_ + "/home", "PRINTER", "LPDEST"};
+  return {"CUPS_SERVER=" + socket_, "CUPS_SERVERROOT=" + folder_.inside("client"),
+          "HOME=" + folder_.inside("home"), "PRINTER", "LPDEST"};
 }
 
 std::string PrintServer::command(const std::string& program, std::vector<std::string> arguments) {
@@ -171,7 +168,7 @@ std::string PrintServer::command(const std::string& program, std::vector<std::st
 
 std::vector<std::string> PrintServer::printedJobs() const {
   std::vector<std::pair<int, std::string>> jobs;
-  for (const auto& entry : fs::directory_iterator(fs::path(folder_) / "jobs")) {
+  for (const auto& entry : fs::directory_iterator(folder_.path() / "jobs")) {
     const std::string name = entry.path().filename();
     if (name.rfind("job-", 0) == 0)
       jobs.emplace_back(std::stoi(name.substr(4)), readAll(entry.path()));
@@ -222,7 +219,7 @@ void PrintServer::restore() {
 }
 
 void PrintServer::runOutOfPaper() {
-  writeFile(fs::path(folder_) / "jobs/no-paper", "");
+  writeFile(folder_.path() / "jobs/no-paper", "");
 }
 
 bool PrintServer::stopped() {

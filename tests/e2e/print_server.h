@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "e2e_support.h"
+#include "scratch_folder.h"
 #include "service_process.h"
 
 namespace drawmate::e2e {
@@ -69,7 +70,7 @@ class PrintServer {
   bool start(const PrintServerSetup& setup);
   std::string command(const std::string& program, std::vector<std::string> arguments);
 
-  std::string folder_;
+  testing::ScratchFolder folder_;
   std::string socket_;
   ServiceProcess server_;
   bool ready_ = false;

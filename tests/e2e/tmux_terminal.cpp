@@ -66,27 +66,23 @@ bool TmuxTerminal::available() {
 }
 
 TmuxTerminal::TmuxTerminal(const TerminalRun& run)
-    : socket_(uniqueName()), programPath_(fs::canonical(run.program)) {
-  std::string pattern = (fs::temp_directory_path() / (socket_ + "-XXXXXX")).string();
-  directory_ = mkdtemp(pattern.data());
+    : socket_(uniqueName()), directory_(socket_), programPath_(fs::canonical(run.program)) {
   for (const std::string& file : run.files)
-    fs::copy_file(file, fs::path(directory_) / fs::path(file).filename());
+    fs::copy_file(file, directory_.path() / fs::path(file).filename());
   writeScript(run);
   tmux({"new-session", "-d", "-x", std::to_string(columns_), "-y", std::to_string(rows_), "-s",
-        "e2e", "sh " + quoted(directory_ + "/run.sh")});
+        "e2e", "sh " + quoted(directory_.inside("run.sh"))});
 }
 
 TmuxTerminal::~TmuxTerminal() {
   tmux({"kill-server"});
-  std::error_code ignored;
-  fs::remove_all(directory_, ignored);
 }
 
 void TmuxTerminal::writeScript(const TerminalRun& run) {
   std::string launcher;
   for (const std::string& word : run.launcher) launcher += quoted(word) + " ";
-  std::ofstream script(directory_ + "/run.sh");
-  script << "cd " << quoted(directory_) << "\n"
+  std::ofstream script(directory_.path() / "run.sh");
+  script << "cd " << quoted(directory()) << "\n"
          << "stty -g > modes-before\n"
          << (run.withoutLocale ? "unset LANG LC_ALL LC_CTYPE\n" : "");
   for (const std::string& change : run.environment) {
@@ -115,7 +111,7 @@ std::string TmuxTerminal::tmux(const std::vector<std::string>& arguments) {
 }
 
 std::string TmuxTerminal::readFile(const std::string& name) const {
-  std::ifstream in(directory_ + "/" + name);
+  std::ifstream in(directory_.path() / name);
   std::stringstream text;
   text << in.rdbuf();
   return text.str();

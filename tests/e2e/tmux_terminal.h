@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "captured_screen.h"
+#include "scratch_folder.h"
 
 namespace drawmate::e2e {
 
@@ -75,7 +76,7 @@ class TmuxTerminal {
   std::string modesBefore() const { return readFile("modes-before"); }
   std::string modesAfter() const { return readFile("modes-after"); }
   std::string errorOutput() const { return readFile("stderr"); }
-  const std::string& directory() const { return directory_; }
+  std::string directory() const { return directory_.path().string(); }
 
  private:
   std::string tmux(const std::vector<std::string>& arguments);
@@ -83,7 +84,7 @@ class TmuxTerminal {
   void writeScript(const TerminalRun& run);
 
   std::string socket_;
-  std::string directory_;
+  testing::ScratchFolder directory_;
   std::string programPath_;
   int rows_ = 25;
   int columns_ = 80;

@@ -7,7 +7,6 @@
 // blocks holds neither the program's end nor a signal's.
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -134,27 +133,23 @@ class TonesTest : public TerminalTest {
  protected:
   void SetUp() override {
     TerminalTest::SetUp();
-    std::string pattern = (fs::temp_directory_path() / "drawmate-alsa-XXXXXX").string();
-    folder_ = mkdtemp(pattern.data());
-    fs::create_directories(folder_ / "config/alsa");
-    fs::create_directories(folder_ / "home");
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::remove_all(folder_, ignored);
+    fs::create_directories(folder_.path() / "config/alsa");
+    fs::create_directories(folder_.path() / "home");
   }
 
   // Runs the probe with this default device, plays the tune, and ends the
   // probe once the tune is over (with Ctrl+C, or with SIGTERM); returns how
   // long the calls took.
   int playTheTune(const std::string& defaultDevice, bool endBySignal = false) {
-    std::ofstream(folder_ / "config/alsa/asoundrc") << "pcm.!default {\n" << defaultDevice << "}\n";
-    TmuxTerminal& terminal = start({kProbeBinary,
-                                    "tmux-256color",
-                                    false,
-                                    {},
-                                    {"XDG_CONFIG_HOME=" + (folder_ / "config").string(),
-                                     "HOME=" + (folder_ / "home").string(), "ALSA_CONFIG_PATH"}});
+    std::ofstream(folder_.path() / "config/alsa/asoundrc") << "pcm.!default {\n"
+                                                           << defaultDevice << "}\n";
+    TmuxTerminal& terminal =
+        start({kProbeBinary,
+               "tmux-256color",
+               false,
+               {},
+               {"XDG_CONFIG_HOME=" + (folder_.path() / "config").string(),
+                "HOME=" + (folder_.path() / "home").string(), "ALSA_CONFIG_PATH"}});
     EXPECT_EQ(waitForPicture(terminal, headlessProbe()), "");
     terminal.sendKeys({"C-t"});
     int took = -1;
@@ -182,9 +177,9 @@ class TonesTest : public TerminalTest {
     return "  type file\n  slave.pcm \"null\"\n  file \"" + recordingPath() +
            "\"\n  format \"wav\"\n";
   }
-  std::string recordingPath() const { return (folder_ / "tones.wav").string(); }
+  std::string recordingPath() const { return (folder_.path() / "tones.wav").string(); }
 
-  fs::path folder_;
+  testing::ScratchFolder folder_{"drawmate-alsa"};
   // From the ending key or signal to the program's end.
   std::chrono::steady_clock::duration endTook_{};
 };
@@ -236,7 +231,7 @@ TEST_F(TonesTest, WithoutADeviceTheTonesAreSilentAndKeepTheirTiming) {
 class BlockingDeviceTest : public TonesTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(BlockingDeviceTest, HoldsNeitherTheEndOfTheProgramNorASignal) {
-  const std::string pipe = (folder_ / "device.pipe").string();
+  const std::string pipe = (folder_.path() / "device.pipe").string();
   ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
   const int reader = open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
   ASSERT_GE(reader, 0);

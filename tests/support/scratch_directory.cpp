@@ -1,29 +1,22 @@
 // Scratch directories and whole-file helpers.
 #include "scratch_directory.h"
 
-#include <stdlib.h>
 #include <unistd.h>
 
 #include <fstream>
 #include <iterator>
-#include <stdexcept>
 
 namespace drawmate::testing {
 
 ScratchDirectory::ScratchDirectory() : ScratchDirectory(std::filesystem::temp_directory_path()) {}
 
 ScratchDirectory::ScratchDirectory(const std::filesystem::path& parent)
-    : previous_(std::filesystem::current_path()) {
-  std::string pattern = (parent / "drawmate-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-  path_ = pattern;
-  std::filesystem::current_path(path_);
+    : previous_(std::filesystem::current_path()), folder_("drawmate", parent) {
+  std::filesystem::current_path(folder_.path());
 }
 
 ScratchDirectory::~ScratchDirectory() {
   std::filesystem::current_path(previous_);
-  std::error_code ignored;
-  std::filesystem::remove_all(path_, ignored);
 }
 
 std::filesystem::path fastTemporaryFolder() {

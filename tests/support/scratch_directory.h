@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 
+#include "scratch_folder.h"
+
 namespace drawmate::testing {
 
 class ScratchDirectory {
@@ -17,11 +19,11 @@ class ScratchDirectory {
   ScratchDirectory(const ScratchDirectory&) = delete;
   ScratchDirectory& operator=(const ScratchDirectory&) = delete;
 
-  const std::filesystem::path& path() const { return path_; }
+  const std::filesystem::path& path() const { return folder_.path(); }
 
  private:
   std::filesystem::path previous_;
-  std::filesystem::path path_;
+  ScratchFolder folder_;
 };
 
 // A folder in memory (a tmpfs) where the machine has one, else the system's

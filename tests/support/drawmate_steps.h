@@ -14,24 +14,12 @@
 #include <vector>
 
 #include "pty_terminal.h"
+#include "scratch_folder.h"
 
 namespace drawmate::bench {
 
 struct StepFailed : std::runtime_error {
   using std::runtime_error::runtime_error;
-};
-
-// A directory of its own for one run, removed afterwards.
-class RunDirectory {
- public:
-  RunDirectory();
-  ~RunDirectory();
-  RunDirectory(const RunDirectory&) = delete;
-  RunDirectory& operator=(const RunDirectory&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
 };
 
 // A data file of a lottery of this many balls, each with its own call count.
@@ -97,7 +85,7 @@ class DrawmateRun {
   bool showsAnswer(const VtScreen& screen) const;
 
   DrawmateOptions options_;
-  RunDirectory directory_;
+  testing::ScratchFolder directory_{"drawmate-bench"};
   std::unique_ptr<PtyTerminal> terminal_;
   std::chrono::steady_clock::time_point shownAt_;
   int answerRow_ = 0;

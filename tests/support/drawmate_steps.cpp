@@ -1,8 +1,6 @@
 // The program's screens as the benchmark reaches them, and their texts.
 #include "drawmate_steps.h"
 
-#include <stdlib.h>
-
 #include <fstream>
 
 namespace drawmate::bench {
@@ -27,17 +25,6 @@ std::string screenDump(const VtScreen& screen) {
 }
 
 }  // namespace
-
-RunDirectory::RunDirectory() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "drawmate-bench-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a run directory");
-  path_ = pattern;
-}
-
-RunDirectory::~RunDirectory() {
-  std::error_code ignored;
-  std::filesystem::remove_all(path_, ignored);
-}
 
 int callCountOf(int ball) {
   return ball * 7 % 23;
