@@ -119,18 +119,8 @@ TEST(ImportCrashTest, AnImportKilledAtAnyMomentLeavesCountsEqualToBasePlusHistor
   const auto period = std::max<long>(1, oneImport().count());
   int journalsFinished = 0;
   for (int round = 0; round < kKills; ++round) {
-    int ready[2];
-    ASSERT_EQ(pipe(ready), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      importInALoop(static_cast<unsigned>(round), ready[1]);
-      _exit(0);
-    }
-    char started = 0;
-    ASSERT_EQ(read(ready[0], &started, 1), 1);
-    close(ready[0]);
-    close(ready[1]);
+    const pid_t child = testing::startWhenReady(
+        [round](int ready) { importInALoop(static_cast<unsigned>(round), ready); });
     // The first child builds a history of some length. Of the rest, half
     // are killed anywhere in their first two imports, and half as soon as
     // a change's journal appears, since the change is a small part of an

@@ -139,18 +139,8 @@ TEST(PairedChangeCrashTest, AChangeKilledAtAnyMomentLeavesCountsEqualToBasePlusH
   std::mt19937 random(20261223);
   int journalsFinished = 0;
   for (int round = 0; round < kKills; ++round) {
-    int ready[2];
-    ASSERT_EQ(pipe(ready), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      changeInALoop(static_cast<unsigned>(round), ready[1]);
-      _exit(0);
-    }
-    char started = 0;
-    ASSERT_EQ(read(ready[0], &started, 1), 1);
-    close(ready[0]);
-    close(ready[1]);
+    const pid_t child = testing::startWhenReady(
+        [round](int ready) { changeInALoop(static_cast<unsigned>(round), ready); });
     // The first child runs long enough to build a history of some length.
     std::this_thread::sleep_for(std::chrono::microseconds(round == 0 ? 20000 : random() % 4000));
     kill(child, SIGKILL);

@@ -12,6 +12,7 @@
 #include <sstream>
 #include <thread>
 
+#include "poll_until.h"
 #include "print_server.h"
 
 namespace drawmate::e2e {
@@ -123,12 +124,7 @@ std::vector<ReceivedDocument> IppPrinter::received() const {
 }
 
 bool IppPrinter::waitForDocuments(std::size_t count, std::chrono::milliseconds deadline) {
-  const auto end = Clock::now() + deadline;
-  while (received().size() < count) {
-    if (Clock::now() >= end) return false;
-    std::this_thread::sleep_for(20ms);
-  }
-  return true;
+  return testing::pollUntil([&] { return received().size() >= count; }, deadline);
 }
 
 }  // namespace drawmate::e2e

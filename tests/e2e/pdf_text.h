@@ -1,6 +1,6 @@
 // The lines of text that a PDF made by CUPS's text filter (texttopdf)
 // shows, read from its page content rather than through a text extractor:
-// the filter embeds its font by glyph numbers, which pdftotext cannot map
+// the filter embeds its font by glyph numbers, which a text extractor cannot map
 // back to characters. Each line is one text object of the page content, a
 // string of glyph numbers in the font's standard order, in which the
 // printable ASCII characters stand 29 places below their codes, and whose

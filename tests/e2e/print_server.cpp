@@ -13,6 +13,7 @@
 #include <sstream>
 #include <thread>
 
+#include "poll_until.h"
 #include "run_command.h"
 
 namespace drawmate::e2e {
@@ -180,12 +181,7 @@ std::vector<std::string> PrintServer::printedJobs() const {
 }
 
 bool PrintServer::waitForJobs(std::size_t count, std::chrono::milliseconds deadline) {
-  const auto end = Clock::now() + deadline;
-  while (printedJobs().size() < count) {
-    if (Clock::now() >= end) return false;
-    std::this_thread::sleep_for(20ms);
-  }
-  return true;
+  return testing::pollUntil([&] { return printedJobs().size() >= count; }, deadline);
 }
 
 std::string PrintServer::queuedJobs() {

@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <stdexcept>
+
 namespace drawmate::testing {
 namespace {
 
@@ -43,6 +45,24 @@ int runAsOrdinaryUser(const std::function<int()>& body) {
     }
     return body();
   });
+}
+
+pid_t startWhenReady(const std::function<void(int ready)>& body) {
+  int ready[2];
+  if (pipe(ready) != 0) throw std::runtime_error("no pipe for a child");
+  const pid_t child = fork();
+  if (child < 0) throw std::runtime_error("no child process");
+  if (child == 0) {
+    close(ready[0]);
+    body(ready[1]);
+    _exit(0);
+  }
+  close(ready[1]);
+  char started = 0;
+  const bool told = read(ready[0], &started, 1) == 1;
+  close(ready[0]);
+  if (!told) throw std::runtime_error("the child ended before it was ready");
+  return child;
 }
 
 }  // namespace drawmate::testing

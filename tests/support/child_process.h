@@ -22,5 +22,9 @@ int runInChild(const std::function<int()>& body);
 // stays who they are.
 int runAsOrdinaryUser(const std::function<int()>& body);
 bool runningAsSuperuser();
+// Starts `body` in a child process, which ends when body returns, and
+// comes back once the child has written a byte to the descriptor body is
+// given: a kill sent then lands in the child's work, not in its start.
+pid_t startWhenReady(const std::function<void(int ready)>& body);
 
 }  // namespace drawmate::testing
