@@ -9,6 +9,8 @@
 
 #include "commands/command_error.h"
 #include "console/failure.h"
+#include "data/file_names.h"
+#include "data/paired_change.h"
 
 namespace drawmate {
 namespace {
@@ -23,9 +25,24 @@ std::string currentFolder() {
   failCommand(name + ": " + std::string(failureMessage(failure.code())));
 }
 
+[[noreturn]] void failWithoutDataFile() {
+  failCommand("no " + std::string(kStartupDataFileName) + " in " + currentFolder() +
+              "; run drawmate and choose Setup first");
+}
+
+// A folder that holds no lottery is left as it is: not even the lock file
+// is made in it. An unfinished change counts as a lottery, since taking the
+// lock finishes it.
+bool holdsALottery() {
+  std::error_code error;
+  return std::filesystem::exists(resolveFileName(kStartupDataFileName), error) ||
+         std::filesystem::exists(kJournalFileName, error);
+}
+
 }  // namespace
 
 FolderChange::FolderChange() {
+  if (!holdsALottery()) failWithoutDataFile();
   try {
     change_.emplace();
   } catch (const Failure& failure) {
@@ -39,10 +56,7 @@ LotteryFiles FolderChange::read() {
   try {
     files.data = change_->readData();
   } catch (const Failure& failure) {
-    if (failure.code() == FailureCode::FileNotFound) {
-      failCommand("no " + std::string(kStartupDataFileName) + " in " + currentFolder() +
-                  "; run drawmate and choose Setup first");
-    }
+    if (failure.code() == FailureCode::FileNotFound) failWithoutDataFile();
     failOnFile(kStartupDataFileName, failure);
   }
   try {

@@ -206,6 +206,9 @@ TEST_F(HistoryCommandsTest, ExitsAndMessages) {
     EXPECT_EQ(result.err.substr(0, c.err.size()), c.err) << c.name;
     if (fs::is_regular_file("DRAWMATE.DAT")) {
       EXPECT_EQ(readFile("DRAWMATE.DAT"), dataBefore) << c.name;
+    } else {
+      // A folder without a lottery is left as it was: not even a lock file.
+      EXPECT_TRUE(fs::is_empty(".")) << c.name;
     }
   }
 }

@@ -9,8 +9,7 @@
 
 namespace drawmate::testing {
 
-inline bool pollUntil(const std::function<bool()>& condition,
-                      std::chrono::milliseconds deadline) {
+inline bool pollUntil(const std::function<bool()>& condition, std::chrono::milliseconds deadline) {
   const auto end = std::chrono::steady_clock::now() + deadline;
   while (!condition()) {
     if (std::chrono::steady_clock::now() >= end) return false;
