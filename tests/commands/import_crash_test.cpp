@@ -17,6 +17,7 @@
 
 #include "child_process.h"
 #include "commands/command_line.h"
+#include "crash_game.h"
 #include "data/draw_counts.h"
 #include "data/lottery_files.h"
 #include "data/paired_change.h"
@@ -26,18 +27,9 @@
 namespace drawmate {
 namespace {
 
-constexpr int kBalls = 25;
-constexpr float kBaseCount = 10;
-constexpr int kKills = 300;
-
-LotteryData baseGame() {
-  LotteryData data;
-  data.ballCount = kBalls;
-  data.stateName = "OHIO";
-  data.bonusBall = "YES";
-  for (int ball = 1; ball <= kBalls; ++ball) data.callCounts[ball] = kBaseCount;
-  return data;
-}
+constexpr int kBalls = testing::kCrashGameBalls;
+constexpr float kBaseCount = testing::kCrashGameBaseCount;
+constexpr int kKills = testing::kCrashTestKills;
 
 // One to three rows on days spread over three years.
 std::string publishedBatch(std::mt19937& random) {
@@ -114,7 +106,8 @@ bool inDateOrder(const std::vector<HistoryEntry>& entries) {
 
 TEST(ImportCrashTest, AnImportKilledAtAnyMomentLeavesCountsEqualToBasePlusHistory) {
   testing::ScratchDirectory directory(testing::fastTemporaryFolder());
-  testing::writeFile("drawmate.dat", lotteryDataText(baseGame(), "12-23-2026", "10:00:00", false));
+  testing::writeFile("drawmate.dat",
+                     lotteryDataText(testing::crashGame(), "12-23-2026", "10:00:00", false));
   std::mt19937 random(20261225);
   const auto period = std::max<long>(1, oneImport().count());
   int journalsFinished = 0;

@@ -16,6 +16,7 @@
 
 #include "child_process.h"
 #include "console/failure.h"
+#include "crash_game.h"
 #include "data/draw_counts.h"
 #include "data/lottery_files.h"
 #include "scratch_directory.h"
@@ -88,18 +89,9 @@ TEST_F(PairedChangeTest, AHistoryThatIsNoPlainFileStopsTheChangeBeforeAnythingIs
 // entry screen and undo do, until it is killed; the next load must then
 // find the counts equal to the base counts plus one per recorded draw for
 // each of its balls.
-constexpr int kBalls = 25;
-constexpr float kBaseCount = 10;
-constexpr int kKills = 300;
-
-LotteryData baseGame() {
-  LotteryData data;
-  data.ballCount = kBalls;
-  data.stateName = "OHIO";
-  data.bonusBall = "YES";
-  for (int ball = 1; ball <= kBalls; ++ball) data.callCounts[ball] = kBaseCount;
-  return data;
-}
+constexpr int kBalls = testing::kCrashGameBalls;
+constexpr float kBaseCount = testing::kCrashGameBaseCount;
+constexpr int kKills = testing::kCrashTestKills;
 
 // Says it has started on `ready`, so that the kill's moment is measured
 // from the first change rather than from the fork.
@@ -135,7 +127,7 @@ void changeInALoop(unsigned seed, int ready) {
 // for the kills to land all through it and through many after it.
 TEST(PairedChangeCrashTest, AChangeKilledAtAnyMomentLeavesCountsEqualToBasePlusHistory) {
   testing::ScratchDirectory directory(testing::fastTemporaryFolder());
-  writeFile("drawmate.dat", lotteryDataText(baseGame(), "12-23-2026", "10:00:00", false));
+  writeFile("drawmate.dat", lotteryDataText(testing::crashGame(), "12-23-2026", "10:00:00", false));
   std::mt19937 random(20261223);
   int journalsFinished = 0;
   for (int round = 0; round < kKills; ++round) {
