@@ -33,6 +33,10 @@ std::optional<int> runCommand(int argc, char** argv) {
   std::istream in(&input);
   std::ostream out(&output);
   std::ostream err(&errors);
+  // As the standard streams do: a question is out before its answer is
+  // read, and an error is out at once.
+  in.tie(&out);
+  err.setf(std::ios::unitbuf);
   drawmate::CommandStreams streams{
       in, out, err, isatty(STDIN_FILENO) == 1, colourWanted(), isatty(STDERR_FILENO) == 1};
   drawmate::CommandPlatform platform;
