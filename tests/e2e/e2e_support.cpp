@@ -42,4 +42,19 @@ void waitForMainMenu(TmuxTerminal& terminal) {
   })) << "no main menu";
 }
 
+bool reachQuickPicksPrintQuestion(TmuxTerminal& terminal, int picks) {
+  const auto rowShows = [&terminal](int row, const std::string& text) {
+    return terminal.waitFor([row, text](const CapturedScreen& screen) {
+      return screen.rowText(row).find(text) != std::string::npos;
+    });
+  };
+  terminal.typeText("r");
+  if (!rowShows(18, "different?")) return false;
+  terminal.typeText("y");
+  if (!rowShows(20, "(1-6)?")) return false;
+  terminal.typeText(std::to_string(picks));
+  terminal.sendKeys({"Enter"});
+  return rowShows(5, "Print These?");
+}
+
 }  // namespace drawmate::e2e

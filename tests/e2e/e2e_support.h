@@ -45,5 +45,8 @@ std::string waitForPicture(TmuxTerminal& terminal, const Screen& expected,
 void waitForTitle(TmuxTerminal& terminal);
 // The title, then a key, then the main menu.
 void waitForMainMenu(TmuxTerminal& terminal);
+// From the main menu to the quick picks' "Print These?" with this many
+// picks, no number repeated; false when a screen on the way does not come.
+bool reachQuickPicksPrintQuestion(TmuxTerminal& terminal, int picks);
 
 }  // namespace drawmate::e2e

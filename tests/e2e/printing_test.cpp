@@ -403,17 +403,7 @@ TEST_F(PrintingTest, AFailedPrintoutOfTheScreensIsToldWhenTheProgramEnds) {
   TmuxTerminal& terminal = start(run);
   waitForMainMenu(terminal);
   // Two quick picks, printed.
-  terminal.typeText("r");
-  ASSERT_TRUE(terminal.waitFor([](const CapturedScreen& s) {
-    return s.rowText(18).find("different?") != std::string::npos;
-  }));
-  terminal.typeText("y");
-  ASSERT_TRUE(terminal.waitFor(
-      [](const CapturedScreen& s) { return s.rowText(20).find("(1-6)?") != std::string::npos; }));
-  terminal.typeText("2\r");
-  ASSERT_TRUE(terminal.waitFor([](const CapturedScreen& s) {
-    return s.rowText(5).find("Print These?") != std::string::npos;
-  }));
+  ASSERT_TRUE(reachQuickPicksPrintQuestion(terminal, 2));
   terminal.typeText("y");
   waitForMainMenu(terminal);
   terminal.typeText("x");

@@ -148,16 +148,7 @@ TEST_P(ScreenPrintoutTest, TheAnalyzedPicksArriveAsOneJobWithTheRandomNumbersAsc
 
 TEST_P(ScreenPrintoutTest, TheQuickPicksArriveAsOneJobOfOnePickALine) {
   TmuxTerminal& terminal = startAtMainMenu();
-  terminal.typeText("r");
-  ASSERT_TRUE(terminal.waitFor([](const CapturedScreen& s) {
-    return s.rowText(18).find("different?") != std::string::npos;
-  }));
-  terminal.typeText("y");
-  ASSERT_TRUE(terminal.waitFor(
-      [](const CapturedScreen& s) { return s.rowText(20).find("(1-6)?") != std::string::npos; }));
-  terminal.typeText("2");
-  terminal.sendKeys({"Enter"});
-  ASSERT_TRUE(terminal.waitFor([](const CapturedScreen& s) { return showsPrintQuestion(s, 5); }));
+  ASSERT_TRUE(reachQuickPicksPrintQuestion(terminal, 2));
   const CapturedScreen picks = terminal.capture();
   // Each number stands in four columns, on the screen as on paper.
   const std::string first = columnsOf(picks, 8, 28, 51);
