@@ -1,24 +1,37 @@
 // The search works on any bookkeeping that counts unmet targets (the sets
 // of T numbers for T if T, the draws for T if M). Each phase takes a
-// complete wheel, drops the ticket it misses least and lets the repair
-// search mend what that leaves unmet, one ticket fewer each time it
-// succeeds; a repair that takes too long starts again from the last
-// complete wheel with another ticket dropped.
+// complete wheel, drops the ticket it misses least and lets a local search
+// mend what that leaves unmet, one ticket fewer each time it succeeds: the
+// tabu repair (repair_search.h), whose try that takes too long starts again
+// from the last complete wheel with another ticket dropped, or the
+// annealing at a fixed number of tickets (annealing_search.h).
 //
-// Under a symmetry the repair moves base tickets, each standing for its
+// Under a symmetry the searches move base tickets, each standing for its
 // orbit, and a target may be met by any image of a base (the bookkeeping
 // knows the orbits). Which symmetry suits a pool differs from one size to
 // the next and shows only after a while, so for T if T the search races
 // them: every candidate group gets its own greedy start and a slice of
 // time, the better half by size goes on to the next round with longer
-// slices, until one is left. It then repairs the best wheel found so far
-// without symmetry for the rest of the time. For T < M, whose bookkeeping
-// has no symmetry, every phase is without.
+// slices, until one is left. The phases: the repair without symmetry, the
+// race, and the rest of the time without symmetry again from the best wheel
+// so far.
+//
+// For 3 if 3 each group enters the race twice, with the repair and with the
+// annealing, and the last phase anneals. Measured on 13 to 21 numbers with
+// two seeds, this did a ticket or two better on some pools (16, 17 and 20
+// numbers), no worse beyond the noise of a timed run on the others, and
+// still finds the 77 tickets over 22 numbers, if a little later. For 4 if 4,
+// whose wheels are ten times larger, the annealing did worse with and
+// without symmetry on most pools (at 18 numbers 300 tickets against the
+// repair's 236), so the repair alone searches there, as for T < M, whose
+// bookkeeping has no symmetry and whose every phase is without.
 #include "wheels/wheel_search.h"
 
 #include <algorithm>
 #include <memory>
+#include <variant>
 
+#include "wheels/annealing_search.h"
 #include "wheels/draw_coverage.h"
 #include "wheels/greedy_wheel.h"
 #include "wheels/lower_bound.h"
@@ -40,13 +53,30 @@ constexpr auto kProgressEvery = std::chrono::milliseconds(100);
 constexpr double kFirstShare = 0.1;
 constexpr double kSymmetricShare = 0.7;
 // A repair that has not succeeded in this share of the time limit starts
-// again from the last complete wheel.
+// again from the last complete wheel. The annealing needs no such restart:
+// it starts hot again each time it has gone cold.
 constexpr double kRestartShare = 0.05;
+// The annealing's temperatures are per orbit of sets of T numbers. A
+// symmetric wheel has few base tickets, so a temperature lasts four moves
+// per base ticket; slower cooling and hotter or colder ends, each tried on
+// 3 if 3 over 13 to 20 numbers, changed nothing beyond the noise.
+constexpr CoolingSchedule kRacedSchedule{
+    .hottest = 1.0, .coldest = 0.05, .cooling = 0.99, .movesPerTicket = 4};
+// Without symmetry the wheel has every ticket to move, so a temperature
+// lasts one move per ticket, cooled more slowly from a cooler start.
+constexpr CoolingSchedule kPlainSchedule{
+    .hottest = 0.5, .coldest = 0.05, .cooling = 0.999, .movesPerTicket = 1};
+// The guarantees the annealing works on: T if T up to this T.
+constexpr int kMostMatchedForAnnealing = 3;
 // The groups raced: cycles of one length over as much of the pool as they
 // fit, leaving at most this many numbers fixed (more did worse on every
 // pool of 13 to 22 numbers tried).
 constexpr int kMostFixedNumbers = 3;
 constexpr int kShortestCycle = 5;
+
+bool annealing(Guarantee guarantee) {
+  return guarantee.matched == guarantee.drawn && guarantee.matched <= kMostMatchedForAnnealing;
+}
 
 std::vector<Symmetry> racedSymmetries(int poolSize) {
   std::vector<Symmetry> symmetries;
@@ -61,14 +91,19 @@ std::chrono::milliseconds share(std::chrono::milliseconds limit, double fraction
       static_cast<std::int64_t>(static_cast<double>(limit.count()) * fraction));
 }
 
-// One repair search with what its phase keeps between slices of time.
-template <typename Coverage>
+// One local search with what its phase keeps between slices of time.
+template <typename Search>
 struct Contender {
-  RepairSearch<Coverage> search;
+  Search search;
   std::vector<NumberSet> lastComplete;
   std::chrono::milliseconds sinceComplete{0};
   std::size_t bestSize = 0;
 };
+
+template <typename Search>
+constexpr bool kRestartsFromLastComplete = true;
+template <typename Coverage>
+constexpr bool kRestartsFromLastComplete<AnnealingSearch<Coverage>> = false;
 
 // What every phase of one search shares: the request, the best wheel so far
 // and the clock.
@@ -103,21 +138,40 @@ class SearchRun {
   void repairWithoutSymmetry(std::chrono::milliseconds until) {
     Coverage coverage = fresh<Coverage>(Symmetry::none(request_.poolSize));
     for (NumberSet ticket : outcome_.best.tickets) coverage.add(ticket);
-    Contender<Coverage> contender{
+    Contender<RepairSearch<Coverage>> contender{
         RepairSearch<Coverage>(std::move(coverage), outcome_.best.tickets, random_), {}};
+    advance(contender, until);
+  }
+
+  // Anneals the best wheel so far without symmetry until `until`, from one
+  // ticket fewer as soon as it is complete.
+  template <typename Coverage>
+  void annealWithoutSymmetry(std::chrono::milliseconds until) {
+    Coverage coverage = fresh<Coverage>(Symmetry::none(request_.poolSize));
+    for (NumberSet ticket : outcome_.best.tickets) coverage.add(ticket);
+    Contender<AnnealingSearch<Coverage>> contender{
+        AnnealingSearch<Coverage>(std::move(coverage), outcome_.best.tickets, random_,
+                                  kPlainSchedule),
+        {}};
     advance(contender, until);
   }
 
   // Races the symmetries until `until`: each round splits an equal share of
   // the time among those still in it and keeps the better half.
   void raceSymmetries(std::chrono::milliseconds until) {
-    std::vector<std::unique_ptr<Contender<SubsetCoverage>>> contenders;
+    const bool annealingRaces = annealing(request_.guarantee);
+    std::vector<std::unique_ptr<Racer>> contenders;
     for (const Symmetry& symmetry : racedSymmetries(request_.poolSize)) {
       if (over()) return;
       SubsetCoverage coverage = fresh<SubsetCoverage>(symmetry);
       std::vector<NumberSet> start = greedyTickets(coverage, request_.poolSize);
-      contenders.push_back(std::make_unique<Contender<SubsetCoverage>>(Contender<SubsetCoverage>{
-          RepairSearch<SubsetCoverage>(std::move(coverage), std::move(start), random_), {}}));
+      contenders.push_back(std::make_unique<Racer>(
+          Repairing{RepairSearch<SubsetCoverage>(coverage, start, random_), {}}));
+      if (annealingRaces)
+        contenders.push_back(std::make_unique<Racer>(
+            Annealing{AnnealingSearch<SubsetCoverage>(std::move(coverage), std::move(start),
+                                                      random_, kRacedSchedule),
+                      {}}));
     }
     int rounds = 1;
     for (std::size_t left = contenders.size(); left > 1; left = (left + 1) / 2) ++rounds;
@@ -125,22 +179,32 @@ class SearchRun {
       const auto roundEnd = elapsed() + (until - elapsed()) / (rounds - round);
       for (std::size_t i = 0; i < contenders.size(); ++i) {
         const auto now = elapsed();
-        advance(*contenders[i],
-                now + (roundEnd - now) / static_cast<std::int64_t>(contenders.size() - i));
+        const auto sliceEnd =
+            now + (roundEnd - now) / static_cast<std::int64_t>(contenders.size() - i);
+        std::visit([&](auto& contender) { advance(contender, sliceEnd); }, *contenders[i]);
         if (over()) return;
       }
-      std::stable_sort(contenders.begin(), contenders.end(),
-                       [](const auto& a, const auto& b) { return a->bestSize < b->bestSize; });
+      std::stable_sort(contenders.begin(), contenders.end(), [](const auto& a, const auto& b) {
+        return bestSizeOf(*a) < bestSizeOf(*b);
+      });
       contenders.resize((contenders.size() + 1) / 2);
     }
   }
 
  private:
+  using Repairing = Contender<RepairSearch<SubsetCoverage>>;
+  using Annealing = Contender<AnnealingSearch<SubsetCoverage>>;
+  using Racer = std::variant<Repairing, Annealing>;
+
+  static std::size_t bestSizeOf(const Racer& racer) {
+    return std::visit([](const auto& contender) { return contender.bestSize; }, racer);
+  }
+
   // Runs one contender until `until`: drops a ticket whenever its wheel is
-  // complete, repairs otherwise.
-  template <typename Coverage>
-  void advance(Contender<Coverage>& contender, std::chrono::milliseconds until) {
-    RepairSearch<Coverage>& search = contender.search;
+  // complete, moves otherwise.
+  template <typename Search>
+  void advance(Contender<Search>& contender, std::chrono::milliseconds until) {
+    Search& search = contender.search;
     const auto restartAfter = share(request_.timeLimit, kRestartShare);
     auto sliceStart = elapsed();
     while (!over()) {
@@ -164,7 +228,8 @@ class SearchRun {
       if (!goOn) break;
       // The time to repair a wheel varies widely from one try to the next,
       // so a try that takes long is cut short and made again.
-      if (contender.sinceComplete > restartAfter && !contender.lastComplete.empty()) {
+      if (kRestartsFromLastComplete<Search> && contender.sinceComplete > restartAfter &&
+          !contender.lastComplete.empty()) {
         search.restartFrom(contender.lastComplete);
         search.dropTicket();
         contender.sinceComplete = {};
@@ -218,6 +283,10 @@ SearchOutcome search(const SearchRequest& request, const SearchHooks& hooks) {
   if constexpr (std::is_same_v<Coverage, SubsetCoverage>) {
     run.repairWithoutSymmetry<Coverage>(share(request.timeLimit, kFirstShare));
     run.raceSymmetries(share(request.timeLimit, kFirstShare + kSymmetricShare));
+    if (annealing(request.guarantee)) {
+      run.annealWithoutSymmetry<Coverage>(request.timeLimit);
+      return run.outcome();
+    }
   }
   run.repairWithoutSymmetry<Coverage>(request.timeLimit);
   return run.outcome();
