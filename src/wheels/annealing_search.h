@@ -120,8 +120,8 @@ class AnnealingSearch {
     return chance(change);
   }
   std::uint64_t chance(int change) const {
-    return static_cast<std::uint64_t>(
-        std::exp(-change / (coverage_.costUnit() * temperature_)) * 18446744073709549568.0);
+    return static_cast<std::uint64_t>(std::exp(-change / (coverage_.costUnit() * temperature_)) *
+                                      18446744073709549568.0);
   }
 
   void setTemperature(double temperature) {

@@ -16,20 +16,19 @@
 // race, and the rest of the time without symmetry again from the best wheel
 // so far.
 //
-// For 3 if 3 each group enters the race twice, with the repair and with the
-// annealing, and the last phase anneals. Measured on 13 to 21 numbers with
-// two seeds, this did a ticket or two better on some pools (16, 17 and 20
-// numbers), no worse beyond the noise of a timed run on the others, and
-// still finds the 77 tickets over 22 numbers, if a little later. For 4 if 4,
-// whose wheels are ten times larger, the annealing did worse with and
-// without symmetry on most pools (at 18 numbers 300 tickets against the
+// For 3 if 3 the last phase is the annealing instead, from half the time:
+// measured on 13 to 21 numbers with two seeds, that did a ticket or two
+// better on some pools (16, 17 and 20 numbers) and no worse beyond the
+// noise of a timed run on the others. Annealing contenders in the race
+// under each symmetry won nothing there and slowed the race down. For
+// 4 if 4, whose wheels are ten times larger, the annealing did worse with
+// and without symmetry on most pools (at 18 numbers 300 tickets against the
 // repair's 236), so the repair alone searches there, as for T < M, whose
 // bookkeeping has no symmetry and whose every phase is without.
 #include "wheels/wheel_search.h"
 
 #include <algorithm>
 #include <memory>
-#include <variant>
 
 #include "wheels/annealing_search.h"
 #include "wheels/draw_coverage.h"
@@ -49,22 +48,21 @@ constexpr int kMovesBetweenPolls = 64;
 constexpr auto kProgressEvery = std::chrono::milliseconds(100);
 
 // Shares of the time limit: the first repair without symmetry, then the
-// race of the symmetric ones; the last repair has the rest.
+// race of the symmetric ones; the last phase has the rest. The race finds
+// its best wheels within its first few seconds, so for 3 if 3 it hands the
+// second half of the time to the annealing.
 constexpr double kFirstShare = 0.1;
 constexpr double kSymmetricShare = 0.7;
+constexpr double kSymmetricShareBeforeAnnealing = 0.4;
 // A repair that has not succeeded in this share of the time limit starts
 // again from the last complete wheel. The annealing needs no such restart:
 // it starts hot again each time it has gone cold.
 constexpr double kRestartShare = 0.05;
-// The annealing's temperatures are per orbit of sets of T numbers. A
-// symmetric wheel has few base tickets, so a temperature lasts four moves
-// per base ticket; slower cooling and hotter or colder ends, each tried on
-// 3 if 3 over 13 to 20 numbers, changed nothing beyond the noise.
-constexpr CoolingSchedule kRacedSchedule{
-    .hottest = 1.0, .coldest = 0.05, .cooling = 0.99, .movesPerTicket = 4};
-// Without symmetry the wheel has every ticket to move, so a temperature
-// lasts one move per ticket, cooled more slowly from a cooler start.
-constexpr CoolingSchedule kPlainSchedule{
+// The annealing's temperatures, in sets of T numbers per move: the wheel
+// has every ticket to move, so a temperature lasts one move per ticket.
+// Starting it at 1 did worse on every pool tried; cooler or slower
+// schedules than this one changed nothing beyond the noise.
+constexpr CoolingSchedule kAnnealingSchedule{
     .hottest = 0.5, .coldest = 0.05, .cooling = 0.999, .movesPerTicket = 1};
 // The guarantees the annealing works on: T if T up to this T.
 constexpr int kMostMatchedForAnnealing = 3;
@@ -151,7 +149,7 @@ class SearchRun {
     for (NumberSet ticket : outcome_.best.tickets) coverage.add(ticket);
     Contender<AnnealingSearch<Coverage>> contender{
         AnnealingSearch<Coverage>(std::move(coverage), outcome_.best.tickets, random_,
-                                  kPlainSchedule),
+                                  kAnnealingSchedule),
         {}};
     advance(contender, until);
   }
@@ -159,19 +157,13 @@ class SearchRun {
   // Races the symmetries until `until`: each round splits an equal share of
   // the time among those still in it and keeps the better half.
   void raceSymmetries(std::chrono::milliseconds until) {
-    const bool annealingRaces = annealing(request_.guarantee);
-    std::vector<std::unique_ptr<Racer>> contenders;
+    std::vector<std::unique_ptr<Repairing>> contenders;
     for (const Symmetry& symmetry : racedSymmetries(request_.poolSize)) {
       if (over()) return;
       SubsetCoverage coverage = fresh<SubsetCoverage>(symmetry);
       std::vector<NumberSet> start = greedyTickets(coverage, request_.poolSize);
-      contenders.push_back(std::make_unique<Racer>(
-          Repairing{RepairSearch<SubsetCoverage>(coverage, start, random_), {}}));
-      if (annealingRaces)
-        contenders.push_back(std::make_unique<Racer>(
-            Annealing{AnnealingSearch<SubsetCoverage>(std::move(coverage), std::move(start),
-                                                      random_, kRacedSchedule),
-                      {}}));
+      contenders.push_back(std::make_unique<Repairing>(Repairing{
+          RepairSearch<SubsetCoverage>(std::move(coverage), std::move(start), random_), {}}));
     }
     int rounds = 1;
     for (std::size_t left = contenders.size(); left > 1; left = (left + 1) / 2) ++rounds;
@@ -179,26 +171,18 @@ class SearchRun {
       const auto roundEnd = elapsed() + (until - elapsed()) / (rounds - round);
       for (std::size_t i = 0; i < contenders.size(); ++i) {
         const auto now = elapsed();
-        const auto sliceEnd =
-            now + (roundEnd - now) / static_cast<std::int64_t>(contenders.size() - i);
-        std::visit([&](auto& contender) { advance(contender, sliceEnd); }, *contenders[i]);
+        advance(*contenders[i],
+                now + (roundEnd - now) / static_cast<std::int64_t>(contenders.size() - i));
         if (over()) return;
       }
-      std::stable_sort(contenders.begin(), contenders.end(), [](const auto& a, const auto& b) {
-        return bestSizeOf(*a) < bestSizeOf(*b);
-      });
+      std::stable_sort(contenders.begin(), contenders.end(),
+                       [](const auto& a, const auto& b) { return a->bestSize < b->bestSize; });
       contenders.resize((contenders.size() + 1) / 2);
     }
   }
 
  private:
   using Repairing = Contender<RepairSearch<SubsetCoverage>>;
-  using Annealing = Contender<AnnealingSearch<SubsetCoverage>>;
-  using Racer = std::variant<Repairing, Annealing>;
-
-  static std::size_t bestSizeOf(const Racer& racer) {
-    return std::visit([](const auto& contender) { return contender.bestSize; }, racer);
-  }
 
   // Runs one contender until `until`: drops a ticket whenever its wheel is
   // complete, moves otherwise.
@@ -282,8 +266,11 @@ SearchOutcome search(const SearchRequest& request, const SearchHooks& hooks) {
   run.greedyStart<Coverage>();
   if constexpr (std::is_same_v<Coverage, SubsetCoverage>) {
     run.repairWithoutSymmetry<Coverage>(share(request.timeLimit, kFirstShare));
-    run.raceSymmetries(share(request.timeLimit, kFirstShare + kSymmetricShare));
-    if (annealing(request.guarantee)) {
+    const bool anneals = annealing(request.guarantee);
+    run.raceSymmetries(
+        share(request.timeLimit,
+              kFirstShare + (anneals ? kSymmetricShareBeforeAnnealing : kSymmetricShare)));
+    if (anneals) {
       run.annealWithoutSymmetry<Coverage>(request.timeLimit);
       return run.outcome();
     }

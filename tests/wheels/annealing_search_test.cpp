@@ -63,8 +63,7 @@ TEST(AnnealingSearchTest, ItsCountsAreWhatARecountFinds) {
     for (int batch = 0; batch < 20; ++batch) {
       search.moves(500);
       const std::vector<NumberSet>& bases = search.tickets();
-      EXPECT_EQ(search.coverage().unmetCount(),
-                holding(14, 3, c.symmetry, bases).unmetCount());
+      EXPECT_EQ(search.coverage().unmetCount(), holding(14, 3, c.symmetry, bases).unmetCount());
       const std::vector<NumberSet> tickets = search.coverage().expand(bases);
       const std::uint32_t unmetSets = unmetByLooking(14, 3, tickets);
       // Without symmetry every orbit is one set; under it the count is in
