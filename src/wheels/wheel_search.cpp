@@ -17,14 +17,15 @@
 // so far.
 //
 // For 3 if 3 the last phase is the annealing instead, from half the time:
-// measured on 13 to 21 numbers with two seeds, that did a ticket or two
-// better on some pools (16, 17 and 20 numbers) and no worse beyond the
-// noise of a timed run on the others. Annealing contenders in the race
-// under each symmetry won nothing there and slowed the race down. For
-// 4 if 4, whose wheels are ten times larger, the annealing did worse with
-// and without symmetry on most pools (at 18 numbers 300 tickets against the
-// repair's 236), so the repair alone searches there, as for T < M, whose
-// bookkeeping has no symmetry and whose every phase is without.
+// measured on 13 to 21 numbers with two to five seeds, that did a ticket
+// or two better at 16 and 17 numbers (now and then four at 20) and no
+// worse beyond the noise of a timed run on the others. Annealing
+// contenders in the race under each symmetry won nothing there and slowed
+// the race down. For 4 if 4, whose wheels are ten times larger, the
+// annealing did worse with and without symmetry on most pools (at 18
+// numbers 300 tickets against the repair's 236), so the repair alone
+// searches there, as for T < M, whose bookkeeping has no symmetry and
+// whose every phase is without.
 #include "wheels/wheel_search.h"
 
 #include <algorithm>
