@@ -24,8 +24,12 @@
 // the race down. For 4 if 4, whose wheels are ten times larger, the
 // annealing did worse with and without symmetry on most pools (at 18
 // numbers 300 tickets against the repair's 236), so the repair alone
-// searches there, as for T < M, whose bookkeeping has no symmetry and
-// whose every phase is without.
+// searches there. For T < M, whose bookkeeping has no symmetry, the repair
+// has the first half and the annealing the second: for 3 if 6 over 24 to 30
+// numbers that came out 2 to 5 tickets smaller (34 or 35 instead of 38 at
+// 26 numbers), one larger at 20 numbers (14 or 15 instead of 13 or 14),
+// and within two tickets either way on 3 if 4, 3 if 5, 4 if 5, 4 if 6 and
+// 5 if 6 over 15 to 22 numbers.
 #include "wheels/wheel_search.h"
 
 #include <algorithm>
@@ -50,22 +54,22 @@ constexpr auto kProgressEvery = std::chrono::milliseconds(100);
 
 // Shares of the time limit: the first repair without symmetry, then the
 // race of the symmetric ones; the last phase has the rest. The race finds
-// its best wheels within its first few seconds, so for 3 if 3 it hands the
-// second half of the time to the annealing.
+// its best wheels within its first few seconds, so where the annealing
+// takes the last phase it starts at half the time.
 constexpr double kFirstShare = 0.1;
 constexpr double kSymmetricShare = 0.7;
-constexpr double kSymmetricShareBeforeAnnealing = 0.4;
+constexpr double kAnnealingFrom = 0.5;
 // A repair that has not succeeded in this share of the time limit starts
 // again from the last complete wheel. The annealing needs no such restart:
 // it starts hot again each time it has gone cold.
 constexpr double kRestartShare = 0.05;
-// The annealing's temperatures, in sets of T numbers per move: the wheel
+// The annealing's temperatures, in targets per move: the wheel
 // has every ticket to move, so a temperature lasts one move per ticket.
 // Starting it at 1 did worse on every pool tried; cooler or slower
 // schedules than this one changed nothing beyond the noise.
 constexpr CoolingSchedule kAnnealingSchedule{
     .hottest = 0.5, .coldest = 0.05, .cooling = 0.999, .movesPerTicket = 1};
-// The guarantees the annealing works on: T if T up to this T.
+// The T if T the annealing works on: up to this T.
 constexpr int kMostMatchedForAnnealing = 3;
 // The groups raced: cycles of one length over as much of the pool as they
 // fit, leaving at most this many numbers fixed (more did worse on every
@@ -73,8 +77,9 @@ constexpr int kMostMatchedForAnnealing = 3;
 constexpr int kMostFixedNumbers = 3;
 constexpr int kShortestCycle = 5;
 
+// Whether the last phase anneals: for every T < M and the smaller T if T.
 bool annealing(Guarantee guarantee) {
-  return guarantee.matched == guarantee.drawn && guarantee.matched <= kMostMatchedForAnnealing;
+  return guarantee.matched < guarantee.drawn || guarantee.matched <= kMostMatchedForAnnealing;
 }
 
 std::vector<Symmetry> racedSymmetries(int poolSize) {
@@ -265,18 +270,18 @@ template <typename Coverage>
 SearchOutcome search(const SearchRequest& request, const SearchHooks& hooks) {
   SearchRun run(request, hooks);
   run.greedyStart<Coverage>();
+  const bool anneals = annealing(request.guarantee);
+  const double lastPhaseFrom = anneals ? kAnnealingFrom : kFirstShare + kSymmetricShare;
   if constexpr (std::is_same_v<Coverage, SubsetCoverage>) {
     run.repairWithoutSymmetry<Coverage>(share(request.timeLimit, kFirstShare));
-    const bool anneals = annealing(request.guarantee);
-    run.raceSymmetries(
-        share(request.timeLimit,
-              kFirstShare + (anneals ? kSymmetricShareBeforeAnnealing : kSymmetricShare)));
-    if (anneals) {
-      run.annealWithoutSymmetry<Coverage>(request.timeLimit);
-      return run.outcome();
-    }
+    run.raceSymmetries(share(request.timeLimit, lastPhaseFrom));
+  } else {
+    run.repairWithoutSymmetry<Coverage>(share(request.timeLimit, lastPhaseFrom));
   }
-  run.repairWithoutSymmetry<Coverage>(request.timeLimit);
+  if (anneals)
+    run.annealWithoutSymmetry<Coverage>(request.timeLimit);
+  else
+    run.repairWithoutSymmetry<Coverage>(request.timeLimit);
   return run.outcome();
 }
 
