@@ -7,8 +7,9 @@
 // temperature falls geometrically after a number of moves in proportion to
 // the tickets, and when it has gone cold without completing the wheel it
 // starts hot again from where it is. The change is read from the counts of
-// the swapped ticket's own targets, so a move costs the same whatever the
-// size of the wheel, but for finding the closest tickets.
+// the swapped ticket's own targets, and a close ticket is usually found by
+// drawing a few at random, so a move costs about the same whatever the
+// size of the wheel.
 //
 // The search owns its coverage, which holds its tickets from the start.
 #pragma once

@@ -1,7 +1,8 @@
 // The annealing at a fixed number of tickets: its counts, kept up move by
 // move from the swapped ticket's sets alone, must be what a recount from
-// its tickets finds, with and without a symmetry; and from tickets drawn at
-// random it must reach a design of the smallest size there is.
+// its tickets finds, with and without a symmetry and for T < M; and from
+// tickets drawn at random it must reach a design of the smallest size there
+// is.
 #include "wheels/annealing_search.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "wheels/draw_coverage.h"
 #include "wheels/subset_coverage.h"
 #include "wheels/subsets.h"
 
@@ -32,16 +34,26 @@ SubsetCoverage holding(int poolSize, int t, const Symmetry& symmetry,
   return coverage;
 }
 
-// The sets of T numbers that no ticket holds, found by looking at every one.
-std::uint32_t unmetByLooking(int poolSize, int t, const std::vector<NumberSet>& tickets) {
+bool metByNone(NumberSet draw, int t, const std::vector<NumberSet>& tickets) {
+  return std::none_of(tickets.begin(), tickets.end(),
+                      [&](NumberSet ticket) { return sharedNumbers(ticket, draw) >= t; });
+}
+
+// The draws of M numbers that no ticket meets in T, found by looking at
+// every one.
+std::uint32_t unmetByLooking(int poolSize, Guarantee guarantee,
+                             const std::vector<NumberSet>& tickets) {
   std::uint32_t unmet = 0;
-  forEachSubset(poolSize, t, [&](NumberSet set) {
-    unmet += std::none_of(tickets.begin(), tickets.end(),
-                          [&](NumberSet ticket) { return (ticket & set) == set; });
+  forEachSubset(poolSize, guarantee.drawn, [&](NumberSet draw) {
+    unmet += metByNone(draw, guarantee.matched, tickets);
     return true;
   });
   return unmet;
 }
+
+// Too few tickets to complete the wheel, and hot enough that many moves
+// cost more than they gain, so both kinds of move are made throughout.
+constexpr CoolingSchedule kHot{.hottest = 2.0, .coldest = 0.5, .cooling = 0.9, .movesPerTicket = 1};
 
 TEST(AnnealingSearchTest, ItsCountsAreWhatARecountFinds) {
   struct {
@@ -54,30 +66,39 @@ TEST(AnnealingSearchTest, ItsCountsAreWhatARecountFinds) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     SearchRandom random(3);
-    // Too few tickets to complete the wheel, and hot enough that many moves
-    // cost more than they gain, so both kinds of move are made throughout.
     const std::vector<NumberSet> start = randomTickets(14, 3, random);
-    AnnealingSearch<SubsetCoverage> search(
-        holding(14, 3, c.symmetry, start), start, random,
-        {.hottest = 2.0, .coldest = 0.5, .cooling = 0.9, .movesPerTicket = 1});
+    AnnealingSearch<SubsetCoverage> search(holding(14, 3, c.symmetry, start), start, random, kHot);
     for (int batch = 0; batch < 20; ++batch) {
       search.moves(500);
       const std::vector<NumberSet>& bases = search.tickets();
       EXPECT_EQ(search.coverage().unmetCount(), holding(14, 3, c.symmetry, bases).unmetCount());
       const std::vector<NumberSet> tickets = search.coverage().expand(bases);
-      const std::uint32_t unmetSets = unmetByLooking(14, 3, tickets);
+      const std::uint32_t unmetSets = unmetByLooking(14, {3, 3}, tickets);
       // Without symmetry every orbit is one set; under it the count is in
       // orbits, each of at most seven sets.
       if (c.symmetry.order() == 1)
         EXPECT_EQ(search.coverage().unmetCount(), unmetSets);
       else
         EXPECT_LE(search.coverage().unmetCount(), unmetSets);
-      for (std::uint32_t n = 0; n < search.coverage().unmetCount(); ++n) {
-        const NumberSet set = search.coverage().unmet(n);
-        EXPECT_TRUE(std::none_of(tickets.begin(), tickets.end(),
-                                 [&](NumberSet ticket) { return (ticket & set) == set; }));
-      }
+      for (std::uint32_t n = 0; n < search.coverage().unmetCount(); ++n)
+        EXPECT_TRUE(metByNone(search.coverage().unmet(n), 3, tickets));
     }
+  }
+}
+
+TEST(AnnealingSearchTest, ItsCountsOfUnmetDrawsAreWhatARecountFinds) {
+  const Guarantee threeIfFive{3, 5};
+  SearchRandom random(5);
+  const std::vector<NumberSet> start = randomTickets(13, 2, random);
+  DrawCoverage coverage(13, threeIfFive);
+  for (NumberSet ticket : start) coverage.add(ticket);
+  AnnealingSearch<DrawCoverage> search(std::move(coverage), start, random, kHot);
+  for (int batch = 0; batch < 20; ++batch) {
+    search.moves(200);
+    const std::vector<NumberSet>& tickets = search.tickets();
+    EXPECT_EQ(search.coverage().unmetCount(), unmetByLooking(13, threeIfFive, tickets));
+    for (std::uint32_t n = 0; n < search.coverage().unmetCount(); ++n)
+      EXPECT_TRUE(metByNone(search.coverage().unmet(n), 3, tickets));
   }
 }
 
@@ -91,7 +112,7 @@ TEST(AnnealingSearchTest, FromRandomTicketsReachesTheSmallestDesign) {
   for (int batch = 0; batch < 1000 && !search.complete(); ++batch) search.moves(500);
   ASSERT_TRUE(search.complete());
   EXPECT_EQ(search.tickets().size(), 15u);
-  EXPECT_EQ(unmetByLooking(12, 3, search.tickets()), 0u);
+  EXPECT_EQ(unmetByLooking(12, {3, 3}, search.tickets()), 0u);
 }
 
 }  // namespace
