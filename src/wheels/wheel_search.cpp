@@ -24,8 +24,8 @@
 // the race down. For 4 if 4 the annealing has only the second half of the
 // last phase, after the whole race and a repair: the race is where its
 // best wheels come from, and from the race's best the annealing, at its
-// own cooler temperatures, took 1 to 7 tickets more off the wheels of 19
-// to 22 numbers than the repair did in the same time (none either way on
+// own cooler temperatures, took up to 7 tickets off the wheels of 19 to 22
+// numbers in two seconds where the repair took up to 3 (none either way on
 // 13 to 18). For 5 if 5 and 6 if 6 the
 // repair alone searches. For T < M, whose bookkeeping has no symmetry, the
 // repair has the first half and the annealing the second: for 3 if 6 over
