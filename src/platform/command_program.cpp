@@ -28,8 +28,7 @@ int fail(const std::string& message) {
 std::string whereLookedFor(const std::vector<std::string>& places) {
   if (places.empty()) return "the program's own folder is not known";
   std::string text = "looked for";
-  for (std::size_t i = 0; i < places.size(); ++i)
-    text += (i == 0 ? " " : " and ") + places[i];
+  for (std::size_t i = 0; i < places.size(); ++i) text += (i == 0 ? " " : " and ") + places[i];
   return text;
 }
 

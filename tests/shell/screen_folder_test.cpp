@@ -21,7 +21,8 @@ struct Case {
 class ScreenFolderTest : public CommandTest, public ::testing::WithParamInterface<Case> {};
 
 TEST_P(ScreenFolderTest, AgreesWithTheCommandLine) {
-  for (const char* folder : {"lotto", "-x", "--", "=lotto", "history"}) fs::create_directory(folder);
+  for (const char* folder : {"lotto", "-x", "--", "=lotto", "history"})
+    fs::create_directory(folder);
   const Case& example = GetParam();
   EXPECT_EQ(screenFolder(example.arguments), example.folder);
   const fs::path start = fs::current_path();
