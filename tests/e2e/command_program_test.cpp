@@ -25,6 +25,18 @@ TEST(CommandProgramTest, TheFullScreenProgramCarriesNoneOfTheCommandLine) {
     EXPECT_EQ(symbols.output.find(name), std::string::npos) << name;
 }
 
+// libm would be mapped at every start for the little the screens ask of it
+// (see console/rounding.h); the sanitizers' runtime links it whatever the
+// program does.
+TEST(CommandProgramTest, TheFullScreenProgramLinksNoMathsLibrary) {
+#ifdef DRAWMATE_SANITIZED
+  GTEST_SKIP() << "the sanitizers link libm";
+#endif
+  const CommandResult dynamic = runCommand({"readelf", "--dynamic", kDrawmateBinary});
+  ASSERT_EQ(dynamic.status, 0) << dynamic.output;
+  EXPECT_EQ(dynamic.output.find("[libm.so"), std::string::npos) << dynamic.output;
+}
+
 // The program copied alone into a folder, with or without something in
 // the command program's place beside it.
 class LoneProgramTest : public ::testing::Test {
