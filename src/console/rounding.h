@@ -16,8 +16,8 @@ namespace drawmate {
 // As std::nearbyint: the nearest whole number, a half to the even one.
 // From 2 to the power of the mantissa's width on, every value is whole, so
 // adding that to a smaller magnitude rounds it to a whole number, which
-// taking it away again leaves exactly. fabs and copysign are the
-// compiler's own, not calls.
+// taking it away again leaves exactly. Optimised, fabs and copysign are
+// bit operations of the compiler's, not calls.
 template <std::floating_point Number>
 Number nearestEvenWhole(Number value) {
   constexpr Number kAllWhole = 1 / std::numeric_limits<Number>::epsilon();
