@@ -40,8 +40,9 @@ Step vertical(TerminalSequences& sequences, int from, int to) {
                      {sequences.numbered(NumberedSequence::CursorDown, rows), 1},
                      toRow});
   }
-  return shortest(
-      {{fixed.cursorUp1, -rows}, {sequences.numbered(NumberedSequence::CursorUp, -rows), 1}, toRow});
+  return shortest({{fixed.cursorUp1, -rows},
+                   {sequences.numbered(NumberedSequence::CursorUp, -rows), 1},
+                   toRow});
 }
 
 Step horizontal(TerminalSequences& sequences, int from, int to,
@@ -96,7 +97,8 @@ void appendCursorMove(std::string& out, TerminalSequences& sequences,
                 horizontal(sequences, 0, to.column, std::nullopt)});
     }
     if (to.row > from->row) {
-      consider({{fixed.nextRowStart, to.row - from->row, 1}, horizontal(sequences, 0, to.column, std::nullopt)});
+      consider({{fixed.nextRowStart, to.row - from->row, 1},
+                horizontal(sequences, 0, to.column, std::nullopt)});
     }
   }
   // Home and a move along its row or column is shorter than the address

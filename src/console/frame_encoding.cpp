@@ -124,6 +124,8 @@ std::size_t FrameEncoder::clearedTailStart(std::span<const CellChange> changes) 
   if (fixed_.clearToEndOfLine.empty() || window_.columns != kColumns || !isPlainBlank(last.cell))
     return none;
   const int background = colors_.blankBackground(last.cell.background);
+  // Blanks that the clear left need nothing at all.
+  if (erased_ && background == erasedBackground_) return none;
   if (!fixed_.clearsInPenBackground && background >= 0) return none;
   for (int column = last.column + 1; column < kColumns; ++column) {
     if (!showsBlank(last.row, column, background)) return none;
@@ -157,8 +159,8 @@ void FrameEncoder::encodeChange(const CellChange& change) {
 // that moves on past its margin at once: it is written with the margins
 // held, or on a terminal that waits at the margin, or not at all.
 void FrameEncoder::write(CursorPlace place, char32_t glyph, const Rendition& look) {
-  const bool bottomRight = fixed_.autoMargins && place.row == window_.rows - 1 &&
-                           place.column == window_.columns - 1;
+  const bool bottomRight =
+      fixed_.autoMargins && place.row == window_.rows - 1 && place.column == window_.columns - 1;
   const bool heldMargins = !fixed_.exitAutoMargins.empty() && !fixed_.enterAutoMargins.empty();
   if (bottomRight && !heldMargins && !fixed_.waitsAtMargin) return;
   moveTo(place);
@@ -194,10 +196,11 @@ std::optional<std::string_view> FrameEncoder::rewriteBetween(int row, int from, 
       rewrite_ += ' ';
       continue;
     }
-    const Cell& cell = last_.handed[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+    const Cell& cell =
+        last_.handed[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
     const bool blank = isPlainBlank(cell);
-    const Rendition look = blank ? Rendition{-1, colors_.blankBackground(cell.background)}
-                                 : colors_.lookOf(cell);
+    const Rendition look =
+        blank ? Rendition{-1, colors_.blankBackground(cell.background)} : colors_.lookOf(cell);
     if (!penDraws(look, blank)) return {};
     appendUtf8(rewrite_, cp437Glyph(cell.code));
   }
@@ -234,8 +237,8 @@ Rendition FrameEncoder::blankPen(int background) const {
 void FrameEncoder::setPen(const Rendition& wanted) {
   if (state_.pen == wanted) return;
   Rendition pen = state_.pen.value_or(Rendition{});
-  const bool toOwnColors =
-      (wanted.foreground < 0 && pen.foreground >= 0) || (wanted.background < 0 && pen.background >= 0);
+  const bool toOwnColors = (wanted.foreground < 0 && pen.foreground >= 0) ||
+                           (wanted.background < 0 && pen.background >= 0);
   if (!state_.pen || (pen.bold && !wanted.bold) || (pen.blink && !wanted.blink) ||
       (pen.reverse && !wanted.reverse) || (toOwnColors && fixed_.originalColors.empty())) {
     out_ += fixed_.exitAttributes;
