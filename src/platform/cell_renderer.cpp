@@ -23,8 +23,27 @@ bool present(const char* capability) {
   return capability != nullptr && capability != reinterpret_cast<const char*>(-1);
 }
 
+bool isPaddingSpec(char c) {
+  return (c >= '0' && c <= '9') || c == '.' || c == '*' || c == '/';
+}
+
+// Padding such as $<5> is for terminals of another age, whose delays an
+// emulator does not need; it is left out rather than shown as text.
 std::string textOf(const char* capability) {
-  return present(capability) ? std::string(capability) : std::string();
+  std::string text;
+  if (!present(capability)) return text;
+  for (const char* at = capability; *at != '\0'; ++at) {
+    if (at[0] == '$' && at[1] == '<') {
+      const char* end = at + 2;
+      while (isPaddingSpec(*end)) ++end;
+      if (*end == '>' && end > at + 2) {
+        at = end;
+        continue;
+      }
+    }
+    text += *at;
+  }
+  return text;
 }
 
 // A line feed that the driver sends as a return and a line feed reaches

@@ -60,8 +60,8 @@ struct Frame {
 
 std::string bytesOf(const Frame& frame, const FixedSequences& fixed = ansiFixedSequences()) {
   TerminalSequences sequences(fixed, ansiSequence);
-  const FramePlan plan =
-      planFrame(frame.last, frame.next, {frame.window, frame.colors.restingForeground, frame.bells});
+  const FramePlan plan = planFrame(frame.last, frame.next,
+                                   {frame.window, frame.colors.restingForeground, frame.bells});
   TerminalState state = frame.state;
   std::string out;
   appendFrame(out, plan, frame.last, state, sequences, {frame.colors, frame.window});
@@ -82,8 +82,7 @@ TEST(FrameEncodingTest, ACellIsSentWithOnlyTheMovesAndColoursItNeeds) {
     std::string expected;
   } cases[] = {
       {"a typed letter where the cursor stands",
-       change({{10, 20, "AB"}}, paint({{10, 20, "ABC"}}, 10, 23), atTheLetter),
-       "C"},
+       change({{10, 20, "AB"}}, paint({{10, 20, "ABC"}}, 10, 23), atTheLetter), "C"},
       {"a letter in another colour, away from the cursor",
        change({{10, 20, "AB"}}, paint({{10, 20, "AB"}, {10, 22, "C", 12}}, 10, 23), atHome),
        "^[10;22H^[91mC"},
@@ -91,7 +90,8 @@ TEST(FrameEncodingTest, ACellIsSentWithOnlyTheMovesAndColoursItNeeds) {
        change({{10, 20, "AB"}}, paint({{10, 20, "AB"}, {10, 22, "C", 12}}, 10, 23), {}),
        "^[10;22H^[m^[91m^[40mC"},
       {"the cells passed over written again, shorter than a move",
-       change({{3, 1, "ABCDEF"}}, paint({{3, 1, "XBCDEF"}}, 3, 4), {kRestingPen, CursorPlace{2, 0}}),
+       change({{3, 1, "ABCDEF"}}, paint({{3, 1, "XBCDEF"}}, 3, 4),
+              {kRestingPen, CursorPlace{2, 0}}),
        "XBC"},
       {"closing blanks of a row cleared at once in their background",
        change({{8, 1, "HELLO WORLD", 14, 2}, {8, 12, std::string(69, ' '), 7, 2}},
@@ -131,8 +131,7 @@ TEST(FrameEncodingTest, ASmallWindowShowsTheNoticeInReverseOnItsLastRow) {
 // The terminal's bottom-right cell, written with the margins held, or
 // where the terminal waits at the margin, or not at all.
 TEST(FrameEncodingTest, TheBottomRightCellNeverScrollsTheScreen) {
-  const Frame frame =
-      change({}, paint({{25, 80, "Q"}}), {kRestingPen, CursorPlace{0, 0}});
+  const Frame frame = change({}, paint({{25, 80, "Q"}}), {kRestingPen, CursorPlace{0, 0}});
   FixedSequences fixed = ansiFixedSequences();
   EXPECT_EQ(bytesOf(frame, fixed), "^[25;80H^[?7lQ^[?7h^[H");
   fixed.exitAutoMargins.clear();
