@@ -6,10 +6,11 @@
 // the terminal has no such sequence.
 #pragma once
 
+#include <array>
 #include <cstdint>
-#include <functional>
+#include <memory>
 #include <string>
-#include <unordered_map>
+#include <vector>
 
 namespace drawmate {
 
@@ -26,6 +27,7 @@ enum class NumberedSequence : std::uint8_t {
   Foreground,      // colour
   Background,      // colour
 };
+inline constexpr std::size_t kNumberedSequences = 9;
 
 struct FixedSequences {
   std::string carriageReturn;
@@ -57,18 +59,25 @@ struct FixedSequences {
 
 class TerminalSequences {
  public:
-  using Formatter = std::function<std::string(NumberedSequence, int, int)>;
+  using Formatter = std::string (*)(NumberedSequence, int, int);
 
   TerminalSequences(FixedSequences fixed, Formatter format)
-      : fixed_(std::move(fixed)), format_(std::move(format)) {}
+      : fixed_(std::move(fixed)), format_(format) {}
 
   const FixedSequences& fixed() const { return fixed_; }
+  // Stays valid as long as the table.
   const std::string& numbered(NumberedSequence kind, int first, int second = 0);
 
  private:
+  const std::string& keep(std::string text);
+
   FixedSequences fixed_;
   Formatter format_;
-  std::unordered_map<std::uint32_t, std::string> formatted_;
+  // For each sequence, by its number (by row and column for the cursor's
+  // address), where its text is kept in texts_, plus one; 0 until formatted.
+  std::array<std::vector<std::uint16_t>, kNumberedSequences> kept_;
+  // Each text on its own, so that it stays where it is as more are kept.
+  std::vector<std::unique_ptr<const std::string>> texts_;
 };
 
 }  // namespace drawmate

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include "console/palette.h"
 #include "platform/ncurses_api.h"
@@ -56,33 +57,36 @@ bool driverAddsReturn() {
 
 FixedSequences fixedSequences() {
   FixedSequences fixed;
-  fixed.carriageReturn = textOf(carriage_return);
-  fixed.home = textOf(cursor_home);
-  fixed.cursorUp1 = textOf(cursor_up);
-  fixed.cursorForward1 = textOf(cursor_right);
-  fixed.cursorBackward1 = textOf(cursor_left);
-  const std::string down = textOf(cursor_down);
-  if (down != "\n") {
-    fixed.cursorDown1 = down;
-  } else if (driverAddsReturn()) {
-    fixed.nextRowStart = down;
-  } else {
-    fixed.cursorDown1 = down;
-  }
-  fixed.clearScreen = textOf(clear_screen);
-  fixed.clearToEndOfLine = textOf(clr_eol);
-  fixed.exitAttributes = textOf(exit_attribute_mode);
-  fixed.bold = textOf(enter_bold_mode);
-  fixed.blink = textOf(enter_blink_mode);
-  fixed.reverse = textOf(enter_reverse_mode);
-  fixed.originalColors = textOf(orig_pair);
-  fixed.audibleBell = textOf(bell);
-  fixed.exitAutoMargins = textOf(exit_am_mode);
-  fixed.enterAutoMargins = textOf(enter_am_mode);
+  const std::pair<std::string FixedSequences::*, const char*> texts[] = {
+      {&FixedSequences::carriageReturn, carriage_return},
+      {&FixedSequences::home, cursor_home},
+      {&FixedSequences::cursorUp1, cursor_up},
+      {&FixedSequences::cursorForward1, cursor_right},
+      {&FixedSequences::cursorBackward1, cursor_left},
+      {&FixedSequences::cursorDown1, cursor_down},
+      {&FixedSequences::clearScreen, clear_screen},
+      {&FixedSequences::clearToEndOfLine, clr_eol},
+      {&FixedSequences::exitAttributes, exit_attribute_mode},
+      {&FixedSequences::bold, enter_bold_mode},
+      {&FixedSequences::blink, enter_blink_mode},
+      {&FixedSequences::reverse, enter_reverse_mode},
+      {&FixedSequences::originalColors, orig_pair},
+      {&FixedSequences::audibleBell, bell},
+      {&FixedSequences::exitAutoMargins, exit_am_mode},
+      {&FixedSequences::enterAutoMargins, enter_am_mode},
+  };
+  for (const auto& [field, capability] : texts) fixed.*field = textOf(capability);
+  if (fixed.cursorDown1 == "\n" && driverAddsReturn())
+    std::swap(fixed.cursorDown1, fixed.nextRowStart);
   fixed.autoMargins = auto_right_margin;
   fixed.waitsAtMargin = eat_newline_glitch;
   fixed.clearsInPenBackground = back_color_erase;
   return fixed;
+}
+
+// The older colour sequences number the colours blue first.
+int blueFirst(int color) {
+  return (color & ~5) | (color & 1) << 2 | (color & 4) >> 2;
 }
 
 // The terminal's description is ncursesw's, read at the start of the
@@ -107,9 +111,11 @@ std::string formatted(NumberedSequence kind, int first, int second) {
     case NumberedSequence::CursorUp:
       return format(parm_up_cursor, first);
     case NumberedSequence::Foreground:
-      return format(set_a_foreground, first);
+      return present(set_a_foreground) ? format(set_a_foreground, first)
+                                       : format(set_foreground, blueFirst(first));
     case NumberedSequence::Background:
-      return format(set_a_background, first);
+      return present(set_a_background) ? format(set_a_background, first)
+                                       : format(set_background, blueFirst(first));
   }
   return {};
 }
@@ -121,9 +127,9 @@ std::string formatted(NumberedSequence kind, int first, int second) {
 // are the terminal's own.
 ColorScheme colorScheme() {
   ColorScheme scheme;
-  if (!has_colors() || start_color() != OK || !present(set_a_foreground) ||
-      !present(set_a_background))
-    return scheme;
+  const bool setsColors = (present(set_a_foreground) || present(set_foreground)) &&
+                          (present(set_a_background) || present(set_background));
+  if (!has_colors() || start_color() != OK || !setsColors) return scheme;
   if (COLORS < kDarkColors || COLOR_PAIRS < kDarkColors * kDarkColors) return scheme;
   const bool sixteen = COLORS >= 16 && COLOR_PAIRS > 16 * kDarkColors;
   scheme.mode = sixteen ? ColorMode::SixteenColors : ColorMode::EightColorsWithBold;
