@@ -125,7 +125,7 @@ std::size_t FrameEncoder::clearedTailStart(std::span<const CellChange> changes) 
     return none;
   const int background = colors_.blankBackground(last.cell.background);
   // Blanks that the clear left need nothing at all.
-  if (erased_ && background == erasedBackground_) return none;
+  if (erased_ && colors_.sameBlankBackground(background, erasedBackground_)) return none;
   if (!fixed_.clearsInPenBackground && background >= 0) return none;
   for (int column = last.column + 1; column < kColumns; ++column) {
     if (!showsBlank(last.row, column, background)) return none;
@@ -148,7 +148,7 @@ void FrameEncoder::encodeChange(const CellChange& change) {
   const Cell& cell = change.cell;
   if (isPlainBlank(cell)) {
     const int background = colors_.blankBackground(cell.background);
-    if (erased_ && background == erasedBackground_) return;
+    if (erased_ && colors_.sameBlankBackground(background, erasedBackground_)) return;
     write({change.row, change.column}, cp437Glyph(cell.code), blankPen(background));
     return;
   }
@@ -212,20 +212,22 @@ std::optional<std::string_view> FrameEncoder::rewriteBetween(int row, int from, 
 bool FrameEncoder::penDraws(const Rendition& look, bool blank) const {
   const Rendition& pen = *state_.pen;
   if (!blank) return pen == look;
-  return pen.background == look.background && !pen.blink && !pen.reverse;
+  return colors_.sameBlankBackground(pen.background, look.background) && !pen.blink && !pen.reverse;
 }
 
 bool FrameEncoder::showsBlank(int row, int column, int background) const {
-  if (erased_) return background == erasedBackground_;
+  if (erased_) return colors_.sameBlankBackground(erasedBackground_, background);
   if (!shownKnown_) return false;
   const Cell& cell = last_.handed[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
-  return isPlainBlank(cell) && colors_.blankBackground(cell.background) == background;
+  return isPlainBlank(cell) &&
+         colors_.sameBlankBackground(colors_.blankBackground(cell.background), background);
 }
 
 // A blank keeps the pen's foreground, so that only its background changes.
 Rendition FrameEncoder::blankPen(int background) const {
   if (!state_.pen || state_.pen->blink || state_.pen->reverse) return {-1, background};
   Rendition pen = *state_.pen;
+  if (colors_.sameBlankBackground(pen.background, background)) return pen;
   // Going back to the terminal's own background takes its foreground too.
   if (background < 0 && pen.background >= 0) pen.foreground = -1;
   pen.background = background;
@@ -269,6 +271,14 @@ Rendition ColorScheme::lookOf(const Cell& cell) const {
   const bool bold = mode == ColorMode::EightColorsWithBold && foreground >= kDarkColors;
   if (bold) foreground -= kDarkColors;
   return {terminalColor(foreground), terminalColor(cell.background), bold, cell.blink, false};
+}
+
+bool ColorScheme::sameBlankBackground(int a, int b) const {
+  const auto shown = [this](int background) {
+    return restingIsTerminalDefault && background == kTerminalColor[color::kBlack] ? -1
+                                                                                   : background;
+  };
+  return shown(a) == shown(b);
 }
 
 int ColorScheme::blankBackground(int background) const {

@@ -47,6 +47,9 @@ struct ColorScheme {
   Rendition lookOf(const Cell& cell) const;
   // The background that a plain blank of this colour shows.
   int blankBackground(int background) const;
+  // Whether two backgrounds look alike behind a blank: black and the
+  // terminal's own do, where the resting colours are the terminal's own.
+  bool sameBlankBackground(int a, int b) const;
   Rendition noticeLook() const;
 };
 
