@@ -129,7 +129,14 @@ ColorScheme colorScheme() {
   ColorScheme scheme;
   const bool setsColors = (present(set_a_foreground) || present(set_foreground)) &&
                           (present(set_a_background) || present(set_background));
-  if (!has_colors() || start_color() != OK || !setsColors) return scheme;
+  const bool started = has_colors() && start_color() == OK;
+  // Whatever ncursesw queued while starting goes out now, before the first
+  // frame and never in the middle of one, and stdscr is left untouched, so
+  // that reading a key never brings ncursesw's own picture up to date. The
+  // resting colours are agreed after it: agreed before, they would have
+  // ncursesw paint its blank picture in them.
+  refresh();
+  if (!started || !setsColors) return scheme;
   if (COLORS < kDarkColors || COLOR_PAIRS < kDarkColors * kDarkColors) return scheme;
   const bool sixteen = COLORS >= 16 && COLOR_PAIRS > 16 * kDarkColors;
   scheme.mode = sixteen ? ColorMode::SixteenColors : ColorMode::EightColorsWithBold;
@@ -145,12 +152,7 @@ ColorScheme colorScheme() {
 }  // namespace
 
 CellRenderer::CellRenderer(const TerminalSession&)
-    : colors_(colorScheme()), sequences_(fixedSequences(), formatted) {
-  // Whatever ncursesw queued while starting goes out now, before the first
-  // frame, and never in the middle of one; stdscr is left untouched, so
-  // that reading a key never brings ncursesw's own picture up to date.
-  refresh();
-}
+    : colors_(colorScheme()), sequences_(fixedSequences(), formatted) {}
 
 void CellRenderer::send() {
   const char* from = bytes_.data();
