@@ -140,8 +140,8 @@ ColorScheme colorScheme() {
   if (COLORS < kDarkColors || COLOR_PAIRS < kDarkColors * kDarkColors) return scheme;
   const bool sixteen = COLORS >= 16 && COLOR_PAIRS > 16 * kDarkColors;
   scheme.mode = sixteen ? ColorMode::SixteenColors : ColorMode::EightColorsWithBold;
-  // ncursesw restores the terminal's own colours at its way out, as it
-  // did when it drew the screens.
+  // The same question to ncursesw as when it drew the screens decides the
+  // resting colours, so that they stay as they were.
   if (sixteen && assume_default_colors(COLOR_WHITE + 8, COLOR_BLACK) == OK) {
     scheme.restingForeground = color::kBrightWhite;
     scheme.restingIsTerminalDefault = false;
