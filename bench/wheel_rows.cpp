@@ -45,6 +45,17 @@ std::string seconds(double value) {
   return text;
 }
 
+// What the search reached before the annealing took the last phase of
+// 3 if 3, seed 1 and 10 s on one core, for pools of 13 to 22 numbers: the
+// repair alone, 3 if 3 then 4 if 4.
+struct Before {
+  std::size_t threeIfThree;
+  std::size_t fourIfFour;
+};
+constexpr Before kBefore[] = {{21, 66},  {25, 80},  {31, 122}, {40, 160}, {47, 210},
+                              {48, 236}, {64, 368}, {76, 456}, {77, 564}, {77, 700}};
+constexpr int kSmallestPoolMeasured = 13;
+
 }  // namespace
 
 void printWheelTable(std::ostream& out, int runs) {
@@ -84,9 +95,11 @@ void printWheelTable(std::ostream& out, int runs) {
 
 void printWheelBoundTable(std::ostream& out) {
   out << "\nWheels against the lower bound: one search per pool, seed 1, the full 10 s on one "
-         "core.\n\n| numbers | 3 if 3: bound | greedy | reached | 4 if 4: bound | greedy | "
-         "reached |\n|---|---|---|---|---|---|---|\n";
-  for (int v = 13; v <= 22; ++v) {
+         "core; before: the repair alone, as measured before the annealing.\n\n| numbers | "
+         "3 if 3: bound | greedy | before | reached | 4 if 4: bound | greedy | before | reached "
+         "|\n|---|---|---|---|---|---|---|---|---|\n";
+  for (int v = kSmallestPoolMeasured; v < kSmallestPoolMeasured + std::ssize(kBefore); ++v) {
+    const Before& before = kBefore[v - kSmallestPoolMeasured];
     out << "| " << v;
     for (int t : {3, 4}) {
       std::cerr << "measuring the wheel C(" << v << ",6," << t << ") against its bound...\n";
@@ -94,8 +107,10 @@ void printWheelBoundTable(std::ostream& out) {
           {.poolSize = v, .guarantee = {t, t}, .timeLimit = std::chrono::seconds(10), .seed = 1});
       if (!wheels::ProvenWheel::prove(outcome.best))
         throw std::runtime_error("a wheel of the search failed its proof");
-      out << " | " << outcome.lowerBound << " | " << outcome.greedySize << " | "
-          << above(outcome.best.tickets.size(), static_cast<std::size_t>(outcome.lowerBound));
+      const auto bound = static_cast<std::size_t>(outcome.lowerBound);
+      out << " | " << bound << " | " << outcome.greedySize << " | "
+          << above(t == 3 ? before.threeIfThree : before.fourIfFour, bound) << " | "
+          << above(outcome.best.tickets.size(), bound);
     }
     out << " |\n";
   }

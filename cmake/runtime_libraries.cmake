@@ -7,3 +7,8 @@
 set(DRAWMATE_CUPS_SONAME libcups.so.2)
 set(DRAWMATE_ALSA_SONAME libasound.so.2)
 set(DRAWMATE_RUNTIME_SONAMES ${DRAWMATE_CUPS_SONAME} ${DRAWMATE_ALSA_SONAME})
+# libm's sine is taken the same way for the tones, once libasound (which
+# links libm) has loaded it, so that the full-screen program maps no libm
+# at start; libm is part of the C library's package, which every binary
+# depends on, so it is not among the sonames above.
+set(DRAWMATE_MATH_SONAME libm.so.6)

@@ -19,7 +19,8 @@ while IFS= read -r -d '' file; do
   fi
 done < <(find "$scratch" -type f -print0)
 
-# The folders that hold only DrawMate's own files go with them.
-for folder in share/drawmate share/doc/drawmate; do
-  rmdir --ignore-fail-on-non-empty "${DESTDIR:-}$prefix/$folder" 2>/dev/null || true
-done
+# The folders that hold only DrawMate's own files (share/drawmate,
+# share/doc/drawmate, the command program's) go with them, when empty.
+while IFS= read -r -d '' folder; do
+  rmdir --ignore-fail-on-non-empty "${DESTDIR:-}${folder#"$scratch"}" 2>/dev/null || true
+done < <(find "$scratch$prefix" -mindepth 1 -depth -type d -name drawmate -print0)

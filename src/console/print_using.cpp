@@ -2,9 +2,9 @@
 #include "console/print_using.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "console/number_text.h"
+#include "console/rounding.h"
 
 namespace drawmate {
 namespace {
@@ -16,7 +16,7 @@ std::string textField(const std::string& text, std::size_t width) {
 }
 
 std::string digitField(float number, std::size_t width) {
-  std::string digits = formatNumber(std::round(number));
+  std::string digits = formatNumber(nearestWholeAwayFromZero(number));
   if (digits.front() == ' ') digits.erase(0, 1);
   if (digits.size() > width) return "%" + digits;
   return std::string(width - digits.size(), ' ') + digits;

@@ -3,10 +3,10 @@
 #include "console/speaker.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "console/failure.h"
 #include "console/platform.h"
+#include "console/rounding.h"
 
 namespace drawmate {
 namespace {
@@ -17,8 +17,8 @@ constexpr float kMostTicks = 65535;
 
 std::chrono::microseconds durationOf(float ticks) {
   ticks = std::min(ticks, kMostTicks);
-  return std::chrono::microseconds(
-      std::llround(static_cast<double>(ticks) * 1e6 / kTicksPerSecond));
+  return std::chrono::microseconds(static_cast<long long>(
+      nearestWholeAwayFromZero(static_cast<double>(ticks) * 1e6 / kTicksPerSecond)));
 }
 
 }  // namespace

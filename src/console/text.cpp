@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "console/failure.h"
+#include "console/rounding.h"
 
 namespace drawmate {
 
@@ -11,9 +12,8 @@ float floorOf(float value) {
   return std::floor(value);
 }
 
-// The default floating-point rounding mode is round-half-to-even.
 float nearestWhole(float value) {
-  return std::nearbyint(value);
+  return nearestEvenWhole(value);
 }
 
 int clampedWhole(float value, int low, int high) {

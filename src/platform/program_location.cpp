@@ -1,5 +1,7 @@
 // The kernel names the executable of every process in /proc/self/exe, with
-// its symbolic links already followed.
+// its symbolic links already followed. The command program's name and its
+// installed folder come from the build (cmake/command_program.cmake), so
+// that they follow the install rules.
 #include "platform/program_location.h"
 
 #include <unistd.h>
@@ -7,6 +9,18 @@
 #include <climits>
 
 namespace drawmate {
+namespace {
+
+constexpr const char* kCommandProgram = DRAWMATE_COMMAND_PROGRAM;
+constexpr const char* kInstalledFromProgram = DRAWMATE_COMMAND_PROGRAM_FROM_BIN;
+
+// The installed folder may also be given as a path of its own.
+std::string installedFolder(const std::string& folder) {
+  const std::string installed = kInstalledFromProgram;
+  return installed.starts_with('/') ? installed : folder + "/" + installed;
+}
+
+}  // namespace
 
 std::string programDirectory() {
   char path[PATH_MAX];
@@ -16,6 +30,12 @@ std::string programDirectory() {
   const std::size_t slash = executable.rfind('/');
   if (slash == std::string::npos) return "";
   return slash == 0 ? "/" : executable.substr(0, slash);
+}
+
+std::vector<std::string> commandProgramPlaces(const std::string& folder) {
+  if (folder.empty()) return {};
+  const std::string base = folder == "/" ? "" : folder;
+  return {base + "/" + kCommandProgram, installedFolder(base) + "/" + kCommandProgram};
 }
 
 }  // namespace drawmate

@@ -8,43 +8,66 @@
 #include <pthread.h>
 
 #include <algorithm>
-#include <cmath>
 #include <csignal>
 #include <cstdint>
 #include <numbers>
 #include <vector>
 
+#include "console/rounding.h"
 #include "platform/alsa_library.h"
+#include "platform/shared_library.h"
 #include "platform/sound_device.h"
 
 namespace drawmate {
 namespace {
 
 constexpr double kAmplitude = 0.3 * 32767;
+constexpr double kTurn = 2 * std::numbers::pi;
+
+using Sine = double(double);
+
+// libm's sine, found when the first tone is written: linked, libm would
+// be mapped at every start of the program, which asks nothing else of it
+// (console/rounding.h), while libasound, opened just before, has already
+// brought it in by then.
+Sine* mathSine() {
+  static Sine* const sine = [] {
+    Sine* found = nullptr;
+    SharedLibrary(DRAWMATE_MATH_SONAME).bind(found, "sin");
+    return found;
+  }();
+  return sine;
+}
 
 // A sine wave whose phase runs on from one tone to the next, so that back
 // to back tones join without a click.
 class Wave {
  public:
-  explicit Wave(int rate) : rate_(rate) {}
+  // Filled only with a sine to call.
+  Wave(int rate, Sine* sine) : rate_(rate), sine_(sine) {}
 
   void fill(std::vector<std::int16_t>& samples, int frequency) {
-    const double step = 2 * std::numbers::pi * frequency / rate_;
+    // Below half a turn, since the frequency is below half the rate; so
+    // the phase stays under one turn by taking one away, exactly.
+    const double step = kTurn * frequency / rate_;
     for (std::int16_t& sample : samples) {
-      sample = static_cast<std::int16_t>(std::lround(kAmplitude * std::sin(phase_)));
-      phase_ = std::fmod(phase_ + step, 2 * std::numbers::pi);
+      sample = static_cast<std::int16_t>(nearestWholeAwayFromZero(kAmplitude * sine_(phase_)));
+      phase_ += step;
+      if (phase_ >= kTurn) phase_ -= kTurn;
     }
   }
 
  private:
   int rate_;
+  Sine* sine_;
   double phase_ = 0;
 };
 
 // A frequency the device cannot play sounds as nothing, for its duration.
 long framesOf(int frequency, std::chrono::microseconds duration, int rate) {
   if (frequency <= 0 || frequency >= rate / 2) return 0;
-  return std::lround(static_cast<double>(duration.count()) * rate / 1e6);
+  return static_cast<long>(
+      nearestWholeAwayFromZero(static_cast<double>(duration.count()) * rate / 1e6));
 }
 
 void writeTones(const std::shared_ptr<ToneOutput::Requests>& requests);
@@ -66,9 +89,11 @@ std::thread threadWithoutSignals(std::shared_ptr<ToneOutput::Requests> requests)
 void writeTones(const std::shared_ptr<ToneOutput::Requests>& requests) {
   ToneOutput::Requests& shared = *requests;
   SoundDevice device;
-  // libasound is loaded at the first tone, not at start-up.
-  const bool opened = device.open(alsaLibrary());
-  Wave wave(device.rate());
+  // libasound is loaded at the first tone, not at start-up, and brings
+  // libm in with it.
+  Sine* const sine = device.open(alsaLibrary()) ? mathSine() : nullptr;
+  const bool opened = sine != nullptr;
+  Wave wave(device.rate(), sine);
   std::vector<std::int16_t> chunk;
   int frequency = 0;
   long framesLeft = 0;

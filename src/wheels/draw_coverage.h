@@ -33,6 +33,8 @@ class DrawCoverage {
   void forEachImage(NumberSet target, Visit&& visit) const {
     visit(target);
   }
+  std::uint32_t imageCount() const { return 1; }
+  NumberSet image(NumberSet target, std::uint32_t) const { return target; }
   std::vector<NumberSet> expand(const std::vector<NumberSet>& tickets) const { return tickets; }
   double costUnit() const { return 1; }
 

@@ -19,6 +19,7 @@
 #include "wheels/search_random.h"
 #include "wheels/swap_cost.h"
 #include "wheels/ticket.h"
+#include "wheels/ticket_choice.h"
 
 namespace drawmate::wheels {
 
@@ -38,17 +39,7 @@ class RepairSearch {
 
   // Takes out the ticket whose loss leaves the fewest targets unmet.
   void dropTicket() {
-    int fewest = 0;
-    std::vector<std::size_t> cheapest;
-    for (std::size_t i = 0; i < tickets_.size(); ++i) {
-      const int cost = coverage_.costOfRemoving(tickets_[i]);
-      if (cheapest.empty() || cost < fewest) {
-        fewest = cost;
-        cheapest.clear();
-      }
-      if (cost == fewest) cheapest.push_back(i);
-    }
-    const std::size_t chosen = cheapest[random_.below(static_cast<std::uint32_t>(cheapest.size()))];
+    const std::size_t chosen = cheapestTicket(coverage_, tickets_, random_);
     coverage_.remove(tickets_[chosen]);
     tickets_[chosen] = tickets_.back();
     tickets_.pop_back();
@@ -73,10 +64,6 @@ class RepairSearch {
   // spread keeping two tickets from falling into step with each other.
   static constexpr std::uint32_t kTabuTenure = 10;
 
-  struct Candidate {
-    std::size_t ticket;
-    NumberSet target;  // the image of the target it shares the most with
-  };
   struct Swap {
     std::size_t ticket;
     NumberSet out;
@@ -85,10 +72,11 @@ class RepairSearch {
 
   void step() {
     ++moveCount_;
-    collectCandidates();
+    closestTickets(coverage_, tickets_, coverage_.unmet(random_.below(coverage_.unmetCount())),
+                   candidates_);
     std::int64_t best = 0;
     swaps_.clear();
-    for (const Candidate& candidate : candidates_) {
+    for (const CloseTicket& candidate : candidates_) {
       const NumberSet from = tickets_[candidate.ticket];
       for (NumberSet outs = from & ~candidate.target; outs != 0; outs &= outs - 1)
         for (NumberSet ins = candidate.target & ~from; ins != 0; ins &= ins - 1) {
@@ -106,22 +94,6 @@ class RepairSearch {
     if (swaps_.empty()) return;
     if (best >= 0) coverage_.weighUnmet();
     make(swaps_[random_.below(static_cast<std::uint32_t>(swaps_.size()))]);
-  }
-
-  void collectCandidates() {
-    int most = -1;
-    candidates_.clear();
-    coverage_.forEachImage(coverage_.unmet(random_.below(coverage_.unmetCount())),
-                           [&](NumberSet target) {
-                             for (std::size_t i = 0; i < tickets_.size(); ++i) {
-                               const int shared = sharedNumbers(tickets_[i], target);
-                               if (shared > most) {
-                                 most = shared;
-                                 candidates_.clear();
-                               }
-                               if (shared == most) candidates_.push_back({i, target});
-                             }
-                           });
   }
 
   void make(const Swap& swap) {
@@ -148,7 +120,7 @@ class RepairSearch {
   std::vector<std::array<std::uint64_t, kLargestPool>> tabuUntil_;
   SearchRandom& random_;
   std::uint64_t moveCount_ = 0;
-  std::vector<Candidate> candidates_;
+  std::vector<CloseTicket> candidates_;
   std::vector<Swap> swaps_;
 };
 

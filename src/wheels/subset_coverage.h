@@ -43,6 +43,11 @@ class SubsetCoverage {
   void forEachImage(NumberSet target, Visit&& visit) const {
     for (int power = 0; power < symmetry_.order(); ++power) visit(symmetry_.image(target, power));
   }
+  // How many images forEachImage visits, and the n-th of them.
+  std::uint32_t imageCount() const { return static_cast<std::uint32_t>(symmetry_.order()); }
+  NumberSet image(NumberSet target, std::uint32_t n) const {
+    return symmetry_.image(target, static_cast<int>(n));
+  }
   // The tickets a base ticket stands for.
   std::vector<NumberSet> expand(const std::vector<NumberSet>& bases) const;
   // How many sets of T numbers a cost of one orbit is, on average.

@@ -1,24 +1,41 @@
 // The search works on any bookkeeping that counts unmet targets (the sets
 // of T numbers for T if T, the draws for T if M). Each phase takes a
-// complete wheel, drops the ticket it misses least and lets the repair
-// search mend what that leaves unmet, one ticket fewer each time it
-// succeeds; a repair that takes too long starts again from the last
-// complete wheel with another ticket dropped.
+// complete wheel, drops the ticket it misses least and lets a local search
+// mend what that leaves unmet, one ticket fewer each time it succeeds: the
+// tabu repair (repair_search.h), whose try that takes too long starts again
+// from the last complete wheel with another ticket dropped, or the
+// annealing at a fixed number of tickets (annealing_search.h).
 //
-// Under a symmetry the repair moves base tickets, each standing for its
+// Under a symmetry the searches move base tickets, each standing for its
 // orbit, and a target may be met by any image of a base (the bookkeeping
 // knows the orbits). Which symmetry suits a pool differs from one size to
 // the next and shows only after a while, so for T if T the search races
 // them: every candidate group gets its own greedy start and a slice of
 // time, the better half by size goes on to the next round with longer
-// slices, until one is left. It then repairs the best wheel found so far
-// without symmetry for the rest of the time. For T < M, whose bookkeeping
-// has no symmetry, every phase is without.
+// slices, until one is left. The phases: the repair without symmetry, the
+// race, and the rest of the time without symmetry again from the best wheel
+// so far.
+//
+// For 3 if 3 the last phase is the annealing instead, from half the time:
+// measured on 13 to 21 numbers with two to five seeds, that did a ticket
+// or two better at 16 and 17 numbers (now and then four at 20) and no
+// worse beyond the noise of a timed run on the others. Annealing
+// contenders in the race under each symmetry won nothing there and slowed
+// the race down. For 4 if 4, whose wheels are ten times larger, the
+// annealing did worse with and without symmetry on most pools (at 18
+// numbers 300 tickets against the repair's 236), so the repair alone
+// searches there. For T < M, whose bookkeeping has no symmetry, the repair
+// has the first half and the annealing the second: for 3 if 6 over 24 to 30
+// numbers that came out 2 to 5 tickets smaller (34 or 35 instead of 38 at
+// 26 numbers), one larger at 20 numbers (14 or 15 instead of 13 or 14),
+// and within two tickets either way on 3 if 4, 3 if 5, 4 if 5, 4 if 6 and
+// 5 if 6 over 15 to 22 numbers.
 #include "wheels/wheel_search.h"
 
 #include <algorithm>
 #include <memory>
 
+#include "wheels/annealing_search.h"
 #include "wheels/draw_coverage.h"
 #include "wheels/greedy_wheel.h"
 #include "wheels/lower_bound.h"
@@ -36,17 +53,34 @@ constexpr int kMovesBetweenPolls = 64;
 constexpr auto kProgressEvery = std::chrono::milliseconds(100);
 
 // Shares of the time limit: the first repair without symmetry, then the
-// race of the symmetric ones; the last repair has the rest.
+// race of the symmetric ones; the last phase has the rest. The race finds
+// its best wheels within its first few seconds, so where the annealing
+// takes the last phase it starts at half the time.
 constexpr double kFirstShare = 0.1;
 constexpr double kSymmetricShare = 0.7;
+constexpr double kAnnealingFrom = 0.5;
 // A repair that has not succeeded in this share of the time limit starts
-// again from the last complete wheel.
+// again from the last complete wheel. The annealing needs no such restart:
+// it starts hot again each time it has gone cold.
 constexpr double kRestartShare = 0.05;
+// The annealing's temperatures, in targets per move: the wheel
+// has every ticket to move, so a temperature lasts one move per ticket.
+// Starting it at 1 did worse on every pool tried; cooler or slower
+// schedules than this one changed nothing beyond the noise.
+constexpr CoolingSchedule kAnnealingSchedule{
+    .hottest = 0.5, .coldest = 0.05, .cooling = 0.999, .movesPerTicket = 1};
+// The T if T the annealing works on: up to this T.
+constexpr int kMostMatchedForAnnealing = 3;
 // The groups raced: cycles of one length over as much of the pool as they
 // fit, leaving at most this many numbers fixed (more did worse on every
 // pool of 13 to 22 numbers tried).
 constexpr int kMostFixedNumbers = 3;
 constexpr int kShortestCycle = 5;
+
+// Whether the last phase anneals: for every T < M and the smaller T if T.
+bool annealing(Guarantee guarantee) {
+  return guarantee.matched < guarantee.drawn || guarantee.matched <= kMostMatchedForAnnealing;
+}
 
 std::vector<Symmetry> racedSymmetries(int poolSize) {
   std::vector<Symmetry> symmetries;
@@ -61,14 +95,19 @@ std::chrono::milliseconds share(std::chrono::milliseconds limit, double fraction
       static_cast<std::int64_t>(static_cast<double>(limit.count()) * fraction));
 }
 
-// One repair search with what its phase keeps between slices of time.
-template <typename Coverage>
+// One local search with what its phase keeps between slices of time.
+template <typename Search>
 struct Contender {
-  RepairSearch<Coverage> search;
+  Search search;
   std::vector<NumberSet> lastComplete;
   std::chrono::milliseconds sinceComplete{0};
   std::size_t bestSize = 0;
 };
+
+template <typename Search>
+constexpr bool kRestartsFromLastComplete = true;
+template <typename Coverage>
+constexpr bool kRestartsFromLastComplete<AnnealingSearch<Coverage>> = false;
 
 // What every phase of one search shares: the request, the best wheel so far
 // and the clock.
@@ -103,20 +142,33 @@ class SearchRun {
   void repairWithoutSymmetry(std::chrono::milliseconds until) {
     Coverage coverage = fresh<Coverage>(Symmetry::none(request_.poolSize));
     for (NumberSet ticket : outcome_.best.tickets) coverage.add(ticket);
-    Contender<Coverage> contender{
+    Contender<RepairSearch<Coverage>> contender{
         RepairSearch<Coverage>(std::move(coverage), outcome_.best.tickets, random_), {}};
+    advance(contender, until);
+  }
+
+  // Anneals the best wheel so far without symmetry until `until`, from one
+  // ticket fewer as soon as it is complete.
+  template <typename Coverage>
+  void annealWithoutSymmetry(std::chrono::milliseconds until) {
+    Coverage coverage = fresh<Coverage>(Symmetry::none(request_.poolSize));
+    for (NumberSet ticket : outcome_.best.tickets) coverage.add(ticket);
+    Contender<AnnealingSearch<Coverage>> contender{
+        AnnealingSearch<Coverage>(std::move(coverage), outcome_.best.tickets, random_,
+                                  kAnnealingSchedule),
+        {}};
     advance(contender, until);
   }
 
   // Races the symmetries until `until`: each round splits an equal share of
   // the time among those still in it and keeps the better half.
   void raceSymmetries(std::chrono::milliseconds until) {
-    std::vector<std::unique_ptr<Contender<SubsetCoverage>>> contenders;
+    std::vector<std::unique_ptr<Repairing>> contenders;
     for (const Symmetry& symmetry : racedSymmetries(request_.poolSize)) {
       if (over()) return;
       SubsetCoverage coverage = fresh<SubsetCoverage>(symmetry);
       std::vector<NumberSet> start = greedyTickets(coverage, request_.poolSize);
-      contenders.push_back(std::make_unique<Contender<SubsetCoverage>>(Contender<SubsetCoverage>{
+      contenders.push_back(std::make_unique<Repairing>(Repairing{
           RepairSearch<SubsetCoverage>(std::move(coverage), std::move(start), random_), {}}));
     }
     int rounds = 1;
@@ -136,11 +188,13 @@ class SearchRun {
   }
 
  private:
+  using Repairing = Contender<RepairSearch<SubsetCoverage>>;
+
   // Runs one contender until `until`: drops a ticket whenever its wheel is
-  // complete, repairs otherwise.
-  template <typename Coverage>
-  void advance(Contender<Coverage>& contender, std::chrono::milliseconds until) {
-    RepairSearch<Coverage>& search = contender.search;
+  // complete, moves otherwise.
+  template <typename Search>
+  void advance(Contender<Search>& contender, std::chrono::milliseconds until) {
+    Search& search = contender.search;
     const auto restartAfter = share(request_.timeLimit, kRestartShare);
     auto sliceStart = elapsed();
     while (!over()) {
@@ -164,7 +218,8 @@ class SearchRun {
       if (!goOn) break;
       // The time to repair a wheel varies widely from one try to the next,
       // so a try that takes long is cut short and made again.
-      if (contender.sinceComplete > restartAfter && !contender.lastComplete.empty()) {
+      if (kRestartsFromLastComplete<Search> && contender.sinceComplete > restartAfter &&
+          !contender.lastComplete.empty()) {
         search.restartFrom(contender.lastComplete);
         search.dropTicket();
         contender.sinceComplete = {};
@@ -215,11 +270,18 @@ template <typename Coverage>
 SearchOutcome search(const SearchRequest& request, const SearchHooks& hooks) {
   SearchRun run(request, hooks);
   run.greedyStart<Coverage>();
+  const bool anneals = annealing(request.guarantee);
+  const double lastPhaseFrom = anneals ? kAnnealingFrom : kFirstShare + kSymmetricShare;
   if constexpr (std::is_same_v<Coverage, SubsetCoverage>) {
     run.repairWithoutSymmetry<Coverage>(share(request.timeLimit, kFirstShare));
-    run.raceSymmetries(share(request.timeLimit, kFirstShare + kSymmetricShare));
+    run.raceSymmetries(share(request.timeLimit, lastPhaseFrom));
+  } else {
+    run.repairWithoutSymmetry<Coverage>(share(request.timeLimit, lastPhaseFrom));
   }
-  run.repairWithoutSymmetry<Coverage>(request.timeLimit);
+  if (anneals)
+    run.annealWithoutSymmetry<Coverage>(request.timeLimit);
+  else
+    run.repairWithoutSymmetry<Coverage>(request.timeLimit);
   return run.outcome();
 }
 

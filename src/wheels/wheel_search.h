@@ -1,6 +1,6 @@
-// The search for a small wheel: the greedy wheel first, then a local search
-// that takes a ticket out and repairs what it leaves unmet by swapping
-// single numbers, one ticket fewer each time it succeeds. It stops
+// The search for a small wheel: the greedy wheel first, then local searches
+// that take a ticket out and repair what it leaves unmet by swapping single
+// numbers, one ticket fewer each time they succeed. It stops
 // at the lower bound (or a size the caller is content with), at the time
 // limit, or when asked to. What it hands back is a candidate: only
 // ProvenWheel::prove says whether it keeps the guarantee.

@@ -1,8 +1,9 @@
 // The installed program: an install of this build tree into a scratch
-// DESTDIR holds exactly the program, its help file, its manual page and its
-// README, an uninstall takes them all away again, and the installed
-// program, started from a folder without a help file, lists the one
-// installed beside it.
+// DESTDIR holds exactly the program, its command program, its help file,
+// its manual page, its completion and its README, an uninstall takes them
+// all away again, the installed program runs its commands through the
+// command program installed with it, and, started from a folder without a
+// help file, lists the one installed beside it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -55,18 +56,34 @@ class Installed {
 TEST(InstallTest, PutsInExactlyItsFilesAndUninstallTakesThemAway) {
   const Installed installed;
   EXPECT_EQ(installed.files(),
-            (std::set<std::string>{"usr/local/bin/drawmate", "usr/local/share/drawmate/help.ins",
-                                   "usr/local/share/man/man6/drawmate.6",
-                                   "usr/local/share/bash-completion/completions/drawmate",
-                                   "usr/local/share/doc/drawmate/README.md"}));
-  EXPECT_EQ(fs::status(installed.prefix() / "bin/drawmate").permissions() & fs::perms::owner_exec,
-            fs::perms::owner_exec);
+            (std::set<std::string>{
+                "usr/local/bin/drawmate", "usr/local/libexec/drawmate/drawmate-commands",
+                "usr/local/share/drawmate/help.ins", "usr/local/share/man/man6/drawmate.6",
+                "usr/local/share/bash-completion/completions/drawmate",
+                "usr/local/share/doc/drawmate/README.md"}));
+  for (const char* program : {"bin/drawmate", "libexec/drawmate/drawmate-commands"}) {
+    EXPECT_EQ(fs::status(installed.prefix() / program).permissions() & fs::perms::owner_exec,
+              fs::perms::owner_exec)
+        << program;
+  }
 
   const CommandResult result = installed.uninstall();
   EXPECT_EQ(result.status, 0) << result.output;
   EXPECT_EQ(installed.files(), std::set<std::string>{});
   EXPECT_FALSE(fs::exists(installed.prefix() / "share/drawmate"));
   EXPECT_FALSE(fs::exists(installed.prefix() / "share/doc/drawmate"));
+  EXPECT_FALSE(fs::exists(installed.prefix() / "libexec/drawmate"));
+}
+
+// The program finds its command program from its own folder, so the
+// installed tree may be moved as a whole.
+TEST(InstallTest, TheInstalledProgramRunsCommandsThroughItsOwnCommandProgram) {
+  const Installed installed;
+  const fs::path moved = installed.root() / "moved";
+  fs::rename(installed.prefix(), moved);
+  const CommandResult version = runCommand({(moved / "bin/drawmate").string(), "--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.output, "drawmate 1.20\n");
 }
 
 std::vector<std::string> linesOf(const fs::path& file) {

@@ -59,6 +59,21 @@ int parentOf(int pid) {
   return fields.size() > 1 ? std::stoi(fields[1]) : 0;
 }
 
+// The first of the process's arguments, the name it was started by.
+std::string firstArgument(const fs::path& process) {
+  std::ifstream in(process / "cmdline", std::ios::binary);
+  std::string first;
+  std::getline(in, first, '\0');
+  return first;
+}
+
+// The program started, or the command program it became: the exec keeps
+// the process and its first argument.
+bool runsProgram(const fs::path& process, const std::string& program) {
+  std::error_code error;
+  return fs::read_symlink(process / "exe", error) == program || firstArgument(process) == program;
+}
+
 }  // namespace
 
 bool TmuxTerminal::available() {
@@ -161,10 +176,7 @@ int TmuxTerminal::programPid(std::chrono::milliseconds deadline) {
       const std::string name = entry.path().filename();
       if (name.find_first_not_of("0123456789") != std::string::npos) continue;
       const int pid = std::stoi(name);
-      std::error_code error;
-      if (parentOf(pid) == shell && fs::read_symlink(entry.path() / "exe", error) == programPath_) {
-        return pid;
-      }
+      if (parentOf(pid) == shell && runsProgram(entry.path(), programPath_)) return pid;
     }
     return std::nullopt;
   });

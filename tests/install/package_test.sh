@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # The Debian package of this build tree, made by CPack into a scratch
-# folder: its control fields, exactly its files, a Depends that names the
-# package of every library the packaged binary links (read from the binary,
-# so it follows whatever the program links) and of every library it opens
-# at run time (their sonames given after the folders: the binary does not
-# name them), and lintian without an error. Lintian's warnings and notes
-# are printed for the log.
+# folder: its control fields, exactly its files, the packaged program
+# running a command from its packaged place, a Depends that names the
+# package of every library the packaged binaries link (read from the
+# binaries, so it follows whatever they link) and of every library they
+# open at run time (their sonames given after the folders: the binaries do
+# not name them), and lintian without an error. Lintian's warnings and
+# notes are printed for the log.
 # Usage: package_test.sh CPACK BUILD_DIR SOURCE_DIR RUNTIME_SONAME...
 set -euo pipefail
 
@@ -43,6 +44,7 @@ description=$(field Description)
 files=$(dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ { print $6 }' | sort)
 expected=$(sort <<'LIST'
 ./usr/games/drawmate
+./usr/libexec/drawmate/drawmate-commands
 ./usr/share/bash-completion/completions/drawmate
 ./usr/share/doc/drawmate/README.md
 ./usr/share/doc/drawmate/changelog.gz
@@ -56,8 +58,11 @@ LIST
 unpacked=$scratch/unpacked
 dpkg-deb --extract "$deb" "$unpacked"
 program=$unpacked/usr/games/drawmate
-# The program finds its help file from its own folder.
+# The program finds its help file and its command program from its own
+# folder.
 [ -f "$unpacked/usr/games/../share/drawmate/help.ins" ] || fail "no help file at ../share/drawmate"
+version=$("$program" --version 2>&1) || fail "drawmate --version exited with $?: $version"
+[ "$version" = "drawmate 1.20" ] || fail "drawmate --version says \"$version\""
 gunzip -c "$unpacked/usr/share/man/man6/drawmate.6.gz" | cmp -s - "$build_dir/doc/drawmate.6" ||
   fail "the packaged manual page differs from the build's doc/drawmate.6"
 
@@ -72,15 +77,20 @@ owner() {
 }
 depends=", $(field Depends),"
 depends_on() { [[ $depends == *", $1 "* || $depends == *", $1,"* ]]; }
-needed=$(readelf --dynamic "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
-[ -n "$needed" ] || fail "readelf finds no NEEDED library"
-for library in $needed; do
-  # ldd names the dynamic loader by its path alone.
-  path=$(ldd "$program" | awk -v library="$library" \
-    '$1 == library { print $3 } $1 ~ ("/" library "$") { print $1 }')
-  package=$(owner "$path") || { fail "no package owns $library ($path)"; continue; }
-  depends_on "$package" || fail "Depends does not name $package for $library"
+needed=
+for binary in "$program" "$unpacked/usr/libexec/drawmate/drawmate-commands"; do
+  linked=$(readelf --dynamic "$binary" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
+  [ -n "$linked" ] || fail "readelf finds no NEEDED library in $binary"
+  needed+=" $linked"
+  for library in $linked; do
+    # ldd names the dynamic loader by its path alone.
+    path=$(ldd "$binary" | awk -v library="$library" \
+      '$1 == library { print $3 } $1 ~ ("/" library "$") { print $1 }')
+    package=$(owner "$path") || { fail "no package owns $library ($path)"; continue; }
+    depends_on "$package" || fail "Depends does not name $package for $library"
+  done
 done
+needed=$(tr ' ' '\n' <<<"$needed" | sed '/^$/d' | sort -u)
 # Opened at run time, so linked they would only cost every start.
 [ "${#runtime_sonames[@]}" -gt 0 ] || fail "no library opened at run time given"
 for soname in "${runtime_sonames[@]}"; do

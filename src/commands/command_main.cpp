@@ -1,0 +1,55 @@
+// The command program: `drawmate` hands it every command line that names a
+// command (or --help, --version, a mistake), and keeps to itself the
+// arguments that only start the full-screen program; so this program never
+// starts the screens. Installed as a private program of the package, beside
+// the screens' program in the build tree; see cmake/command_program.cmake.
+#include <unistd.h>
+
+#include <cstdlib>
+#include <istream>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "commands/command_error.h"
+#include "commands/command_line.h"
+#include "platform/command_platform.h"
+#include "platform/descriptor_streams.h"
+
+namespace {
+
+// NO_COLOR set to anything but the empty text turns colour off.
+bool colourWanted() {
+  const char* noColour = std::getenv("NO_COLOR");
+  return isatty(STDOUT_FILENO) == 1 && (noColour == nullptr || *noColour == '\0');
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  drawmate::DescriptorReader input(STDIN_FILENO);
+  drawmate::DescriptorWriter output(STDOUT_FILENO);
+  drawmate::DescriptorWriter errors(STDERR_FILENO);
+  std::istream in(&input);
+  std::ostream out(&output);
+  std::ostream err(&errors);
+  // As the standard streams do: a question is out before its answer is
+  // read, and an error is out at once.
+  in.tie(&out);
+  err.setf(std::ios::unitbuf);
+  drawmate::CommandStreams streams{
+      in, out, err, isatty(STDIN_FILENO) == 1, colourWanted(), isatty(STDERR_FILENO) == 1};
+  drawmate::CommandPlatform platform;
+  drawmate::Console console(platform);
+  // No command reads files from the program's own folder, which is not
+  // the full-screen program's.
+  drawmate::Program program(console);
+  const std::optional<int> status =
+      drawmate::runCommandLine(std::vector<std::string>(argv + 1, argv + argc), program, streams);
+  if (status) return *status;
+  // Only when started by hand: drawmate starts the screens for these
+  // arguments without coming here.
+  err << "drawmate: no command given; drawmate alone starts the full-screen program\n";
+  return drawmate::kExitUsage;
+}
