@@ -1,130 +1,196 @@
-// Cells, colour pairs and the cursor on the terminal, brought up to date by
-// their differences.
+// The terminal's colours and sequences read from its description, and the
+// frames written to it.
 #include "platform/cell_renderer.h"
 
-#include <array>
+#include <termios.h>
+#include <unistd.h>
 
-#include "console/cp437.h"
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
 #include "console/palette.h"
 #include "platform/ncurses_api.h"
+
+// Last: it defines a macro for every terminal capability.
+#include <term.h>
 
 namespace drawmate {
 namespace {
 
-constexpr const char* kEnlargeNotice = "Enlarge the window to 80x25";
 constexpr int kDarkColors = 8;
-using color::kBlack;
-using color::kBrightWhite;
-using color::kWhite;
 
-// The console numbers its colours blue-first; the terminal red-first.
-constexpr std::array<short, kDarkColors> kTerminalColor{COLOR_BLACK,  COLOR_BLUE, COLOR_GREEN,
-                                                        COLOR_CYAN,   COLOR_RED,  COLOR_MAGENTA,
-                                                        COLOR_YELLOW, COLOR_WHITE};
-
-short terminalColor(int color) {
-  return static_cast<short>(kTerminalColor[color % kDarkColors] + (color / kDarkColors) * 8);
+bool present(const char* capability) {
+  return capability != nullptr && capability != reinterpret_cast<const char*>(-1);
 }
 
-WindowSize windowSize() {
-  return WindowSize{LINES, COLS};
+bool isPaddingSpec(char c) {
+  return (c >= '0' && c <= '9') || c == '.' || c == '*' || c == '/';
+}
+
+// Padding such as $<5> is for terminals of another age, whose delays an
+// emulator does not need; it is left out rather than shown as text.
+std::string textOf(const char* capability) {
+  std::string text;
+  if (!present(capability)) return text;
+  for (const char* at = capability; *at != '\0'; ++at) {
+    if (at[0] == '$' && at[1] == '<') {
+      const char* end = at + 2;
+      while (isPaddingSpec(*end)) ++end;
+      if (*end == '>' && end > at + 2) {
+        at = end;
+        continue;
+      }
+    }
+    text += *at;
+  }
+  return text;
+}
+
+// A line feed that the driver sends as a return and a line feed reaches
+// the start of the next row; one sent as it is moves straight down.
+bool driverAddsReturn() {
+  termios modes{};
+  if (tcgetattr(STDOUT_FILENO, &modes) != 0) return true;
+  return (modes.c_oflag & OPOST) != 0 && (modes.c_oflag & ONLCR) != 0;
+}
+
+FixedSequences fixedSequences() {
+  FixedSequences fixed;
+  const std::pair<std::string FixedSequences::*, const char*> texts[] = {
+      {&FixedSequences::carriageReturn, carriage_return},
+      {&FixedSequences::home, cursor_home},
+      {&FixedSequences::cursorUp1, cursor_up},
+      {&FixedSequences::cursorForward1, cursor_right},
+      {&FixedSequences::cursorBackward1, cursor_left},
+      {&FixedSequences::cursorDown1, cursor_down},
+      {&FixedSequences::clearScreen, clear_screen},
+      {&FixedSequences::clearToEndOfLine, clr_eol},
+      {&FixedSequences::exitAttributes, exit_attribute_mode},
+      {&FixedSequences::bold, enter_bold_mode},
+      {&FixedSequences::blink, enter_blink_mode},
+      {&FixedSequences::reverse, enter_reverse_mode},
+      {&FixedSequences::originalColors, orig_pair},
+      {&FixedSequences::audibleBell, bell},
+      {&FixedSequences::exitAutoMargins, exit_am_mode},
+      {&FixedSequences::enterAutoMargins, enter_am_mode},
+  };
+  for (const auto& [field, capability] : texts) fixed.*field = textOf(capability);
+  if (fixed.cursorDown1 == "\n" && driverAddsReturn())
+    std::swap(fixed.cursorDown1, fixed.nextRowStart);
+  fixed.autoMargins = auto_right_margin;
+  fixed.waitsAtMargin = eat_newline_glitch;
+  fixed.clearsInPenBackground = back_color_erase;
+  return fixed;
+}
+
+// The older colour sequences number the colours blue first.
+int blueFirst(int color) {
+  return (color & ~5) | (color & 1) << 2 | (color & 4) >> 2;
+}
+
+// The terminal's description is ncursesw's, read at the start of the
+// session; each sequence is formatted when first asked for.
+std::string formatted(NumberedSequence kind, int first, int second) {
+  const auto format = [](const char* capability, int a, int b = 0) {
+    return present(capability) ? textOf(tiparm(capability, a, b)) : std::string();
+  };
+  switch (kind) {
+    case NumberedSequence::CursorAddress:
+      return format(cursor_address, first, second);
+    case NumberedSequence::ColumnAddress:
+      return format(column_address, first);
+    case NumberedSequence::RowAddress:
+      return format(row_address, first);
+    case NumberedSequence::CursorForward:
+      return format(parm_right_cursor, first);
+    case NumberedSequence::CursorBackward:
+      return format(parm_left_cursor, first);
+    case NumberedSequence::CursorDown:
+      return format(parm_down_cursor, first);
+    case NumberedSequence::CursorUp:
+      return format(parm_up_cursor, first);
+    case NumberedSequence::Foreground:
+      return present(set_a_foreground) ? format(set_a_foreground, first)
+                                       : format(set_foreground, blueFirst(first));
+    case NumberedSequence::Background:
+      return present(set_a_background) ? format(set_a_background, first)
+                                       : format(set_background, blueFirst(first));
+  }
+  return {};
+}
+
+// The colours, decided as ncursesw would count them: 16 foregrounds with
+// enough pairs for all of them on each background, else 8 with bold for
+// the bright ones, else none. With 16 the resting colours are bright white
+// on black, when ncursesw agrees to take them for its own; otherwise they
+// are the terminal's own.
+ColorScheme colorScheme() {
+  ColorScheme scheme;
+  const bool setsColors = (present(set_a_foreground) || present(set_foreground)) &&
+                          (present(set_a_background) || present(set_background));
+  const bool started = has_colors() && start_color() == OK;
+  // Whatever ncursesw queued while starting goes out now, before the first
+  // frame and never in the middle of one, and stdscr is left untouched, so
+  // that reading a key never brings ncursesw's own picture up to date. The
+  // resting colours are agreed after it: agreed before, they would have
+  // ncursesw paint its blank picture in them.
+  refresh();
+  if (!started || !setsColors) return scheme;
+  if (COLORS < kDarkColors || COLOR_PAIRS < kDarkColors * kDarkColors) return scheme;
+  const bool sixteen = COLORS >= 16 && COLOR_PAIRS > 16 * kDarkColors;
+  scheme.mode = sixteen ? ColorMode::SixteenColors : ColorMode::EightColorsWithBold;
+  // The same question to ncursesw as when it drew the screens decides the
+  // resting colours, so that they stay as they were.
+  if (sixteen && assume_default_colors(COLOR_WHITE + 8, COLOR_BLACK) == OK) {
+    scheme.restingForeground = color::kBrightWhite;
+    scheme.restingIsTerminalDefault = false;
+  }
+  return scheme;
 }
 
 }  // namespace
 
-CellRenderer::CellRenderer(const TerminalSession&) {
-  if (!has_colors() || start_color() != OK) return;
-  const int foregrounds = COLORS >= 16 && COLOR_PAIRS > 16 * kDarkColors ? 16 : kDarkColors;
-  if (COLORS < kDarkColors || COLOR_PAIRS < kDarkColors * kDarkColors) return;
-  mode_ = foregrounds == 16 ? ColorMode::SixteenColors : ColorMode::EightColorsWithBold;
-  if (mode_ == ColorMode::SixteenColors &&
-      assume_default_colors(terminalColor(kBrightWhite), terminalColor(kBlack)) == OK) {
-    restingForeground_ = kBrightWhite;
+CellRenderer::CellRenderer(const TerminalSession&)
+    : colors_(colorScheme()), sequences_(fixedSequences(), formatted) {}
+
+void CellRenderer::send() {
+  const char* from = bytes_.data();
+  std::size_t left = bytes_.size();
+  while (left > 0) {
+    const ssize_t written = ::write(STDOUT_FILENO, from, left);
+    if (written < 0 && errno == EINTR) continue;
+    // A terminal that went away is noticed by the next wait for a key.
+    if (written <= 0) break;
+    from += written;
+    left -= static_cast<std::size_t>(written);
   }
-  pairsFitIn64_ = COLOR_PAIRS <= foregrounds * kDarkColors;
-  // The pair with the highest number is set up at once, so that ncursesw
-  // sizes its table of pairs here: it grows the table as pairs are set up,
-  // and a table that moves under its search tree of pairs leaves nodes of
-  // the tree that nothing frees.
-  readyPair(foregrounds - 1, kDarkColors - 1);
-}
-
-// Each pair is set up when first used: ncursesw looks through the whole
-// picture of the terminal for cells of a pair that is set up, so setting
-// up all 128 at the start would cost more than drawing the title.
-short CellRenderer::readyPair(int foreground, int background) {
-  const short pair = pairOf(foreground, background);
-  if (pair != 0 && !pairsReady_[static_cast<std::size_t>(pair)]) {
-    init_pair(pair, terminalColor(foreground), terminalColor(background));
-    pairsReady_[static_cast<std::size_t>(pair)] = true;
-  }
-  return pair;
-}
-
-short CellRenderer::pairOf(int foreground, int background) const {
-  const int index = foreground * kDarkColors + background;
-  if (pairsFitIn64_) {
-    // The resting colours' place is taken by pair 0.
-    const int resting = restingForeground_ * kDarkColors + kBlack;
-    if (index == resting) return 0;
-    if (index > resting) return static_cast<short>(index);
-  }
-  return static_cast<short>(index + 1);
-}
-
-bool CellRenderer::showsRestingColors(const Cell& cell) const {
-  return cell.foreground == restingForeground_ && cell.background == kBlack && !cell.blink;
-}
-
-void CellRenderer::putCell(const CellChange& change, bool onPairZero) {
-  const Cell& cell = change.cell;
-  attr_t attributes = cell.blink ? A_BLINK : A_NORMAL;
-  short pair = 0;
-  if (mode_ == ColorMode::SixteenColors) {
-    pair = readyPair(cell.foreground, cell.background);
-  } else if (mode_ == ColorMode::EightColorsWithBold) {
-    if (cell.foreground >= kDarkColors) attributes |= A_BOLD;
-    pair = readyPair(cell.foreground % kDarkColors, cell.background);
-  }
-  if (onPairZero && showsRestingColors(cell)) pair = 0;
-  const wchar_t glyph[2] = {static_cast<wchar_t>(cp437Glyph(cell.code)), L'\0'};
-  cchar_t character;
-  setcchar(&character, glyph, attributes, pair, nullptr);
-  // In the terminal's bottom-right cell ncursesw stores the character but
-  // reports an error, since its cursor cannot move on; the error is expected.
-  mvwadd_wch(stdscr, change.row, change.column, &character);
-}
-
-void CellRenderer::drawNotice() {
-  const short pair = mode_ == ColorMode::None ? pairOf(kWhite, kBlack) : readyPair(kWhite, kBlack);
-  wattr_set(stdscr, A_REVERSE, pair, nullptr);
-  mvwaddnstr(stdscr, LINES - 1, 0, kEnlargeNotice, COLS);
-  wattr_set(stdscr, A_NORMAL, 0, nullptr);
-}
-
-// Pair 0 costs nothing when the whole update is in its colours, and more
-// than any other pair to switch to in the middle of other colours.
-void CellRenderer::hand(const FramePlan& plan) {
-  if (plan.eraseFirst) werase(stdscr);
-  for (const CellChange& change : plan.changes) putCell(change, plan.inRestingColors);
-  if (plan.showsNotice) drawNotice();
-  wmove(stdscr, plan.cursorRow, plan.cursorColumn);
-  wnoutrefresh(stdscr);
-  doupdate();
-  if (plan.ringsBell) beep();
+  bytes_.clear();
 }
 
 void CellRenderer::draw(const Screen& screen, int bellsAsked) {
-  const FrameSettings settings{windowSize(), restingForeground_, bellsAsked};
+  const FrameSettings settings{WindowSize{LINES, COLS}, colors_.restingForeground, bellsAsked};
   const FramePlan plan = planFrame(shown_, screen, settings);
-  hand(plan);
+  appendFrame(bytes_, plan, shown_, state_, sequences_, {colors_, settings.window});
+  send();
   recordFrame(shown_, plan, screen, settings.window);
   anyDrawn_ = true;
 }
 
 void CellRenderer::redraw(const Screen& screen) {
   shown_.whole = false;
+  state_ = TerminalState{};
   draw(screen);
+}
+
+void CellRenderer::ringBell() {
+  bytes_ += sequences_.fixed().audibleBell;
+  send();
+}
+
+void CellRenderer::handBack() {
+  appendHandBack(bytes_, state_, sequences_);
+  send();
 }
 
 }  // namespace drawmate

@@ -66,6 +66,7 @@ int runOnTerminal(const std::function<int(Platform&)>& program,
   } catch (...) {
     error = "stopped by an unexpected error";
   }
+  platform.handBack();
   session->restore(leftCursor(platform, linesAtExit.empty()));
   if (!linesAtExit.empty() && isatty(STDERR_FILENO)) std::fputs("\n", stderr);
   for (const std::string& line : linesAtExit) report(line);

@@ -57,10 +57,7 @@ void TerminalPlatform::repaint() {
 // After a stop others may have drawn on the terminal, so the whole screen is
 // cleared and drawn again.
 void TerminalPlatform::followSignals() {
-  if (signals::takeContinued()) {
-    clearok(curscr, TRUE);
-    repaint();
-  }
+  if (signals::takeContinued()) repaint();
   followWindowSize();
 }
 
@@ -71,6 +68,9 @@ void TerminalPlatform::followWindowSize() {
   if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) return;
   if (size.ws_row == LINES && size.ws_col == COLS) return;
   resizeterm(size.ws_row, size.ws_col);
+  // The resize touched stdscr: left so, the next read of a key would draw
+  // ncursesw's blank picture over the screen.
+  wnoutrefresh(stdscr);
   repaint();
 }
 
@@ -160,7 +160,11 @@ void TerminalPlatform::ringBell() {
 void TerminalPlatform::ringPendingBell() {
   if (bellsAsked_ == 0) return;
   bellsAsked_ = 0;
-  beep();
+  renderer_.ringBell();
+}
+
+void TerminalPlatform::handBack() {
+  renderer_.handBack();
 }
 
 LocalTime TerminalPlatform::now() {

@@ -37,6 +37,9 @@ class TerminalPlatform : public Platform {
 
   // Where the cursor of the last screen shown stands, if one was shown.
   std::optional<Cursor> cursorShown() const;
+  // Leaves the terminal's pen and cursor as ncursesw expects them at its
+  // way out, since it drew none of the screens.
+  void handBack();
 
  private:
   void readWaitingKeys();
