@@ -45,15 +45,16 @@ std::string seconds(double value) {
   return text;
 }
 
-// What the search reached before the annealing took the last phase of
-// 3 if 3, seed 1 and 10 s on one core, for pools of 13 to 22 numbers: the
-// repair alone, 3 if 3 then 4 if 4.
+// What the search reached with the repair alone, before the annealing took
+// part of the last phase, seed 1 and 10 s on one core, for pools of 13 to
+// 22 numbers: 3 if 3 then 4 if 4 (the run just before the annealing came
+// to 4 if 4).
 struct Before {
   std::size_t threeIfThree;
   std::size_t fourIfFour;
 };
-constexpr Before kBefore[] = {{21, 66},  {25, 80},  {31, 122}, {40, 160}, {47, 210},
-                              {48, 236}, {64, 368}, {76, 456}, {77, 564}, {77, 700}};
+constexpr Before kBefore[] = {{21, 66},  {25, 80},  {31, 130}, {40, 160}, {47, 188},
+                              {48, 236}, {64, 361}, {76, 439}, {77, 570}, {77, 693}};
 constexpr int kSmallestPoolMeasured = 13;
 
 }  // namespace

@@ -21,15 +21,18 @@
 // or two better at 16 and 17 numbers (now and then four at 20) and no
 // worse beyond the noise of a timed run on the others. Annealing
 // contenders in the race under each symmetry won nothing there and slowed
-// the race down. For 4 if 4, whose wheels are ten times larger, the
-// annealing did worse with and without symmetry on most pools (at 18
-// numbers 300 tickets against the repair's 236), so the repair alone
-// searches there. For T < M, whose bookkeeping has no symmetry, the repair
-// has the first half and the annealing the second: for 3 if 6 over 24 to 30
-// numbers that came out 2 to 5 tickets smaller (34 or 35 instead of 38 at
-// 26 numbers), one larger at 20 numbers (14 or 15 instead of 13 or 14),
-// and within two tickets either way on 3 if 4, 3 if 5, 4 if 5, 4 if 6 and
-// 5 if 6 over 15 to 22 numbers.
+// the race down. For 4 if 4 the annealing has only the second half of the
+// last phase, after the whole race and a repair: the race is where its
+// best wheels come from, and from the race's best the annealing, at its
+// own cooler temperatures, took up to 7 tickets off the wheels of 19 to 22
+// numbers in two seconds where the repair took up to 3 (none either way on
+// 13 to 18). For 5 if 5 and 6 if 6 the
+// repair alone searches. For T < M, whose bookkeeping has no symmetry, the
+// repair has the first half and the annealing the second: for 3 if 6 over
+// 24 to 30 numbers that came out 2 to 5 tickets smaller (34 or 35 instead
+// of 38 at 26 numbers), one larger at 20 numbers (14 or 15 instead of 13
+// or 14), and within two tickets either way on 3 if 4, 3 if 5, 4 if 5,
+// 4 if 6 and 5 if 6 over 15 to 22 numbers.
 #include "wheels/wheel_search.h"
 
 #include <algorithm>
@@ -55,7 +58,7 @@ constexpr auto kProgressEvery = std::chrono::milliseconds(100);
 // Shares of the time limit: the first repair without symmetry, then the
 // race of the symmetric ones; the last phase has the rest. The race finds
 // its best wheels within its first few seconds, so where the annealing
-// takes the last phase it starts at half the time.
+// takes the last phase of 3 if 3 or T < M it starts at half the time.
 constexpr double kFirstShare = 0.1;
 constexpr double kSymmetricShare = 0.7;
 constexpr double kAnnealingFrom = 0.5;
@@ -69,7 +72,26 @@ constexpr double kRestartShare = 0.05;
 // schedules than this one changed nothing beyond the noise.
 constexpr CoolingSchedule kAnnealingSchedule{
     .hottest = 0.5, .coldest = 0.05, .cooling = 0.999, .movesPerTicket = 1};
-// The T if T the annealing works on: up to this T.
+// For 4 if 4 a wheel melts above about 0.4: a move there meets one set at
+// the price of four others on average, and from the repair's wheel one
+// ticket short the count of unmet sets drifts off to a hundred at 0.4
+// (20 numbers) and three hundred at 0.8 (18 numbers). Reheated to 0.5 every
+// fraction of a second, the schedule above took not one ticket off those
+// wheels of 15 to 22 numbers in five seconds. Below about 0.1 the wheel
+// freezes. In between the annealing is mostly a walk over swaps that cost
+// nothing, which frees a ticket now and then; the slower cooling keeps it
+// there, some ten thousand moves a ticket per cycle. A start set from the
+// cost changes seen, so that half the moves that cost more are made,
+// comes out at about 6, deep in the melt.
+constexpr CoolingSchedule kFourIfFourSchedule{
+    .hottest = 0.25, .coldest = 0.15, .cooling = 0.999, .movesPerTicket = 20};
+// For 4 if 4 the repair still has the first half of the last phase: a
+// wheel the race left where no swap is free, the annealing cannot mend (at
+// 14 numbers the repair took a wheel of 91 tickets to 80 within half a
+// second, the annealing not one ticket in two), and the repair's gains
+// come in its first moves.
+constexpr double kFourIfFourAnnealingFrom = 0.9;
+// The T if T the annealing works on from half the time: up to this T.
 constexpr int kMostMatchedForAnnealing = 3;
 // The groups raced: cycles of one length over as much of the pool as they
 // fit, leaving at most this many numbers fixed (more did worse on every
@@ -77,9 +99,21 @@ constexpr int kMostMatchedForAnnealing = 3;
 constexpr int kMostFixedNumbers = 3;
 constexpr int kShortestCycle = 5;
 
-// Whether the last phase anneals: for every T < M and the smaller T if T.
-bool annealing(Guarantee guarantee) {
-  return guarantee.matched < guarantee.drawn || guarantee.matched <= kMostMatchedForAnnealing;
+// How the search ends, in shares of the time: the race (the first repair
+// for T < M) ends at `from`, the repair without symmetry has until
+// `annealingFrom`, and the annealing the rest (none at 1).
+struct LastPhase {
+  double from = kFirstShare + kSymmetricShare;
+  double annealingFrom = 1;
+  CoolingSchedule schedule;
+};
+
+LastPhase lastPhaseFor(Guarantee guarantee) {
+  if (guarantee.matched < guarantee.drawn || guarantee.matched <= kMostMatchedForAnnealing)
+    return {kAnnealingFrom, kAnnealingFrom, kAnnealingSchedule};
+  if (guarantee.matched == 4)
+    return {kFirstShare + kSymmetricShare, kFourIfFourAnnealingFrom, kFourIfFourSchedule};
+  return {};
 }
 
 std::vector<Symmetry> racedSymmetries(int poolSize) {
@@ -150,12 +184,11 @@ class SearchRun {
   // Anneals the best wheel so far without symmetry until `until`, from one
   // ticket fewer as soon as it is complete.
   template <typename Coverage>
-  void annealWithoutSymmetry(std::chrono::milliseconds until) {
+  void annealWithoutSymmetry(std::chrono::milliseconds until, const CoolingSchedule& schedule) {
     Coverage coverage = fresh<Coverage>(Symmetry::none(request_.poolSize));
     for (NumberSet ticket : outcome_.best.tickets) coverage.add(ticket);
     Contender<AnnealingSearch<Coverage>> contender{
-        AnnealingSearch<Coverage>(std::move(coverage), outcome_.best.tickets, random_,
-                                  kAnnealingSchedule),
+        AnnealingSearch<Coverage>(std::move(coverage), outcome_.best.tickets, random_, schedule),
         {}};
     advance(contender, until);
   }
@@ -270,18 +303,16 @@ template <typename Coverage>
 SearchOutcome search(const SearchRequest& request, const SearchHooks& hooks) {
   SearchRun run(request, hooks);
   run.greedyStart<Coverage>();
-  const bool anneals = annealing(request.guarantee);
-  const double lastPhaseFrom = anneals ? kAnnealingFrom : kFirstShare + kSymmetricShare;
+  const LastPhase last = lastPhaseFor(request.guarantee);
   if constexpr (std::is_same_v<Coverage, SubsetCoverage>) {
     run.repairWithoutSymmetry<Coverage>(share(request.timeLimit, kFirstShare));
-    run.raceSymmetries(share(request.timeLimit, lastPhaseFrom));
+    run.raceSymmetries(share(request.timeLimit, last.from));
   } else {
-    run.repairWithoutSymmetry<Coverage>(share(request.timeLimit, lastPhaseFrom));
+    run.repairWithoutSymmetry<Coverage>(share(request.timeLimit, last.from));
   }
-  if (anneals)
-    run.annealWithoutSymmetry<Coverage>(request.timeLimit);
-  else
-    run.repairWithoutSymmetry<Coverage>(request.timeLimit);
+  if (last.annealingFrom > last.from)
+    run.repairWithoutSymmetry<Coverage>(share(request.timeLimit, last.annealingFrom));
+  if (last.annealingFrom < 1) run.annealWithoutSymmetry<Coverage>(request.timeLimit, last.schedule);
   return run.outcome();
 }
 

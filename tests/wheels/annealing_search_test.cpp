@@ -1,8 +1,9 @@
 // The annealing at a fixed number of tickets: its counts, kept up move by
 // move from the swapped ticket's sets alone, must be what a recount from
-// its tickets finds, with and without a symmetry and for T < M; and from
+// its tickets finds, with and without a symmetry and for T < M; from
 // tickets drawn at random it must reach a design of the smallest size there
-// is.
+// is; and at temperatures that suit 4 if 4 it must shrink a wheel the
+// repair has left.
 #include "wheels/annealing_search.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,8 @@
 #include <vector>
 
 #include "wheels/draw_coverage.h"
+#include "wheels/greedy_wheel.h"
+#include "wheels/repair_search.h"
 #include "wheels/subset_coverage.h"
 #include "wheels/subsets.h"
 
@@ -113,6 +116,40 @@ TEST(AnnealingSearchTest, FromRandomTicketsReachesTheSmallestDesign) {
   ASSERT_TRUE(search.complete());
   EXPECT_EQ(search.tickets().size(), 15u);
   EXPECT_EQ(unmetByLooking(12, {3, 3}, search.tickets()), 0u);
+}
+
+TEST(AnnealingSearchTest, BetweenTheMeltAndTheFreezeTakesTicketsOffARepairedWheel) {
+  // 4 if 4 over 15 numbers: the repair takes the greedy wheel down to 138
+  // tickets, then the annealing goes on from there a ticket short each
+  // time it is complete. At 0.5 to 0.05, reheated every fraction of a
+  // second, that wheel melts and never completes again; at 0.25 to 0.15
+  // it loses three more tickets in as many moves.
+  SubsetCoverage coverage(15, 4, Symmetry::none(15));
+  const std::vector<NumberSet> greedy = greedyTickets(coverage, 15);
+  SearchRandom random(1);
+  std::vector<NumberSet> repaired = greedy;
+  RepairSearch<SubsetCoverage> repair(std::move(coverage), greedy, random);
+  for (int batch = 0; batch < 100; ++batch) {
+    if (repair.complete()) {
+      repaired = repair.tickets();
+      repair.dropTicket();
+    }
+    repair.moves(500);
+  }
+  AnnealingSearch<SubsetCoverage> search(holding(15, 4, Symmetry::none(15), repaired), repaired,
+                                         random,
+                                         {.hottest = 0.25, .coldest = 0.15, .movesPerTicket = 20});
+  std::size_t smallest = repaired.size();
+  for (int batch = 0; batch < 400; ++batch) {
+    if (search.complete()) {
+      smallest = search.tickets().size();
+      search.dropTicket();
+    }
+    search.moves(500);
+  }
+  EXPECT_LT(smallest, repaired.size());
+  EXPECT_EQ(search.coverage().unmetCount(),
+            holding(15, 4, Symmetry::none(15), search.tickets()).unmetCount());
 }
 
 }  // namespace
