@@ -134,8 +134,8 @@ std::vector<Symmetry> racedSymmetries(int poolSize) {
   return symmetries;
 }
 
-// How many rotations the race keeps after a round: three quarters after
-// the first, half after the others, and never fewer than the last three,
+// How many rotations the race keeps after a round. For 4 if 4: three
+// quarters after the first, half after the others, and never fewer than the last three,
 // which go on together to the end. A rotation's wheel shrinks in jumps of a
 // whole orbit, and one that has not jumped yet looks no better after a
 // round than one that never will; the rotation whose jump decided between
@@ -146,20 +146,33 @@ std::vector<Symmetry> racedSymmetries(int poolSize) {
 // others), a finer judge (the size a rotation's try is heading for, by the
 // share of its unmet sets it has met) did no better than the size, and
 // keeping half after every round down to one or two lost the jumps.
-constexpr std::size_t kFewestKept = 3;
+// For 3 if 3 the same did worse (a ticket or two at 16 and 17 numbers, and
+// at 21 one seed in five missed the 77 tickets that halving down to one
+// finds), so there, and for 5 if 5 and 6 if 6, the race halves as before.
+struct RaceCut {
+  bool keepsThreeQuartersFirst = false;
+  std::size_t fewestKept = 1;
+};
+constexpr RaceCut kFourIfFourCut{true, 3};
 
-std::size_t keptAfterRound(int round, std::size_t left) {
-  const std::size_t kept = round == 0 ? (left * 3 + 3) / 4 : (left + 1) / 2;
-  return std::max(kept, std::min(left, kFewestKept));
+RaceCut raceCutFor(Guarantee guarantee) {
+  return guarantee.matched == 4 ? kFourIfFourCut : RaceCut{};
 }
 
-// The rounds down to the last few, and one more that they run together.
-int raceRounds(std::size_t contenders) {
+std::size_t keptAfterRound(const RaceCut& cut, int round, std::size_t left) {
+  const std::size_t kept =
+      round == 0 && cut.keepsThreeQuartersFirst ? (left * 3 + 3) / 4 : (left + 1) / 2;
+  return std::max(kept, std::min(left, cut.fewestKept));
+}
+
+// The rounds down to the last few, and where they are more than one, one
+// more that they run together.
+int raceRounds(const RaceCut& cut, std::size_t contenders) {
   int rounds = 1;
-  for (std::size_t left = contenders; left > std::min(contenders, kFewestKept);
-       left = keptAfterRound(rounds - 1, left))
+  for (std::size_t left = contenders; left > std::min(contenders, cut.fewestKept);
+       left = keptAfterRound(cut, rounds - 1, left))
     ++rounds;
-  return rounds + 1;
+  return cut.fewestKept > 1 ? rounds + 1 : rounds;
 }
 
 std::chrono::milliseconds share(std::chrono::milliseconds limit, double fraction) {
@@ -168,17 +181,27 @@ std::chrono::milliseconds share(std::chrono::milliseconds limit, double fraction
 }
 
 // Moves a second on one core for T if T, rounded down from the slowest pool
-// measured (4 if 4 over 22 numbers, ten searches side by side on a
-// 15-core machine with other work): the repair without symmetry made 44,000
-// there (up to 158,000 for 3 if 3 over 13), the repair under a rotation in
-// the race 18,500 (up to 91,000), the annealing 3 million (up to 6). So
-// the budget worked out from the time limit is spent within it on such a
-// machine for pools up to 22 numbers, and the smaller pools end early:
-// 4 if 4 over 15 numbers in about 5 s of 10. Beyond 22 numbers, or on a
-// slower machine, the clock may cut the search short.
-constexpr double kRepairMovesPerSecond = 35'000;
-constexpr double kRaceMovesPerSecond = 18'000;
-constexpr double kAnnealingMovesPerSecond = 2'500'000;
+// of 13 to 22 numbers, measured with ten searches side by side on a
+// 15-core machine with other work. For 4 if 4 and above that is 22 numbers:
+// the repair without symmetry made 44,000 there (84,000 at 15 numbers),
+// the repair under a rotation in the race 18,500 (32,000), the annealing 3
+// million (4.5). For 3 if 3 a move costs about half as much: 71,000, 28,000
+// at 21 numbers (91,000 at 13) and 5.5 to 6 million. So the budget worked
+// out from the time limit is spent within it on such a machine for pools
+// up to 22 numbers, and the smaller pools end early: 4 if 4 over 15
+// numbers in about 5 s of 10. Beyond 22 numbers, or on a slower machine,
+// the clock may cut the search short.
+struct MoveRates {
+  double repair;
+  double race;
+  double annealing;
+};
+constexpr MoveRates kMoveRatesUpToThree{60'000, 25'000, 5'000'000};
+constexpr MoveRates kMoveRatesFromFour{35'000, 18'000, 2'500'000};
+
+MoveRates moveRatesFor(Guarantee guarantee) {
+  return guarantee.matched <= 3 ? kMoveRatesUpToThree : kMoveRatesFromFour;
+}
 
 // One local search with what its phase keeps between slices of moves.
 template <typename Search>
@@ -214,7 +237,7 @@ class SearchRun {
     budgetSeconds_ = std::chrono::duration<double>(
                          request.budgetTime.count() > 0 ? request.budgetTime : request.timeLimit)
                          .count();
-    restartMoves_ = movesFor(kRestartShare, kRepairMovesPerSecond);
+    restartMoves_ = movesFor(kRestartShare, moveRatesFor(request.guarantee).repair);
     restartTime_ = share(request.timeLimit, kRestartShare);
   }
 
@@ -274,7 +297,8 @@ class SearchRun {
       contenders.push_back(std::make_unique<Repairing>(Repairing{
           RepairSearch<SubsetCoverage>(std::move(coverage), std::move(start), random_), {}}));
     }
-    const int rounds = raceRounds(contenders.size());
+    const RaceCut cut = raceCutFor(request_.guarantee);
+    const int rounds = raceRounds(cut, contenders.size());
     const std::uint64_t roundBudget = budget / static_cast<std::uint64_t>(rounds);
     for (int round = 0; round < rounds && !contenders.empty(); ++round) {
       for (auto& contender : contenders) {
@@ -283,7 +307,7 @@ class SearchRun {
       }
       std::stable_sort(contenders.begin(), contenders.end(),
                        [](const auto& a, const auto& b) { return a->bestSize < b->bestSize; });
-      contenders.resize(keptAfterRound(round, contenders.size()));
+      contenders.resize(keptAfterRound(cut, round, contenders.size()));
     }
   }
 
@@ -387,16 +411,17 @@ SearchOutcome search(const SearchRequest& request, const SearchHooks& hooks) {
   run.greedyStart<Coverage>();
   const LastPhase last = lastPhaseFor(request.guarantee);
   if constexpr (std::is_same_v<Coverage, SubsetCoverage>) {
+    const MoveRates rates = moveRatesFor(request.guarantee);
     const auto repairMoves = [&](double from, double to) {
-      return PhaseEnd{.moves = run.movesFor(to - from, kRepairMovesPerSecond)};
+      return PhaseEnd{.moves = run.movesFor(to - from, rates.repair)};
     };
     run.repairWithoutSymmetry<Coverage>(repairMoves(0, kFirstShare));
-    run.raceSymmetries(run.movesFor(last.from - kFirstShare, kRaceMovesPerSecond));
+    run.raceSymmetries(run.movesFor(last.from - kFirstShare, rates.race));
     if (last.annealingFrom > last.from)
       run.repairWithoutSymmetry<Coverage>(repairMoves(last.from, last.annealingFrom));
     if (last.annealingFrom < 1)
       run.annealWithoutSymmetry<Coverage>(
-          {.moves = run.movesFor(1 - last.annealingFrom, kAnnealingMovesPerSecond)}, last.schedule);
+          {.moves = run.movesFor(1 - last.annealingFrom, rates.annealing)}, last.schedule);
   } else {
     run.repairWithoutSymmetry<Coverage>(run.timeShare(last.from));
     if (last.annealingFrom > last.from)
