@@ -135,8 +135,8 @@ std::vector<Symmetry> racedSymmetries(int poolSize) {
 }
 
 // How many rotations the race keeps after a round. For 4 if 4: three
-// quarters after the first, half after the others, and never fewer than the last three,
-// which go on together to the end. A rotation's wheel shrinks in jumps of a
+// quarters after the first, half after the others, and never fewer than
+// the last three, which go on together to the end. A rotation's wheel shrinks in jumps of a
 // whole orbit, and one that has not jumped yet looks no better after a
 // round than one that never will; the rotation whose jump decided between
 // 188 and 210 tickets at 17 numbers (cycles of 8) or 122 and 130 at 15
@@ -146,9 +146,9 @@ std::vector<Symmetry> racedSymmetries(int poolSize) {
 // others), a finer judge (the size a rotation's try is heading for, by the
 // share of its unmet sets it has met) did no better than the size, and
 // keeping half after every round down to one or two lost the jumps.
-// For 3 if 3 the same did worse (a ticket or two at 16 and 17 numbers, and
-// at 21 one seed in five missed the 77 tickets that halving down to one
-// finds), so there, and for 5 if 5 and 6 if 6, the race halves as before.
+// For 3 if 3 the same did worse (a median of 40 tickets at 16 numbers over
+// seeds 1 to 5 where halving down to one keeps 38), so there, and for
+// 5 if 5 and 6 if 6, the race halves as before.
 struct RaceCut {
   bool keepsThreeQuartersFirst = false;
   std::size_t fewestKept = 1;
