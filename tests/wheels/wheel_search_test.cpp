@@ -67,9 +67,13 @@ TEST(WheelSearchTest, ReachesPublishedMinimaAndBestKnownSizes) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.poolSize) + " numbers, " + std::to_string(c.t));
-    // Stops as soon as it gets there; the long limit is for slow builds.
-    const SearchOutcome outcome = searchWheel(
-        {.poolSize = c.poolSize, .guarantee = {c.t, c.t}, .timeLimit = 60s, .goodEnough = c.size});
+    // Stops as soon as it gets there, within the moves of the default 10 s;
+    // the long limit is for slow builds, which make them more slowly.
+    const SearchOutcome outcome = searchWheel({.poolSize = c.poolSize,
+                                               .guarantee = {c.t, c.t},
+                                               .timeLimit = 120s,
+                                               .goodEnough = c.size,
+                                               .budgetTime = 10s});
     EXPECT_EQ(outcome.best.tickets.size(), c.size);
     EXPECT_GT(outcome.greedySize, c.size);
     EXPECT_TRUE(ProvenWheel::prove(outcome.best));
