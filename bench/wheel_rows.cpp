@@ -95,8 +95,8 @@ void printWheelTable(std::ostream& out, int runs) {
 }
 
 void printWheelBoundTable(std::ostream& out) {
-  out << "\nWheels against the lower bound: one search per pool, seed 1, the full 10 s on one "
-         "core; before: the repair alone, as measured before the annealing.\n\n| numbers | "
+  out << "\nWheels against the lower bound: one search per pool, seed 1, the budget of 10 s on "
+         "one core; before: the repair alone, as measured before the annealing.\n\n| numbers | "
          "3 if 3: bound | greedy | before | reached | 4 if 4: bound | greedy | before | reached "
          "|\n|---|---|---|---|---|---|---|---|---|\n";
   for (int v = kSmallestPoolMeasured; v < kSmallestPoolMeasured + std::ssize(kBefore); ++v) {

@@ -1,8 +1,8 @@
 // The wheel rows of make bench: for each published design, the size the
 // search reaches within the default ten seconds and how long it takes, beside
 // the greedy start's size and the best known size; then, for the pools of 13
-// to 22 numbers and 3 if 3 and 4 if 4, the size one full search of ten
-// seconds reaches beside Schönheim's lower bound and the size the search
+// to 22 numbers and 3 if 3 and 4 if 4, the size one search of a ten-second
+// budget reaches beside Schönheim's lower bound and the size the search
 // reached before its annealing phase.
 #pragma once
 

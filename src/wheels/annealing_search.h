@@ -69,11 +69,15 @@ class AnnealingSearch {
     setTemperature(schedule_.hottest);
   }
 
-  void moves(int count) {
-    for (int move = 0; move < count && !complete(); ++move) {
+  // Makes up to `count` moves, fewer once the wheel is complete; returns how
+  // many it made.
+  int moves(int count) {
+    int move = 0;
+    for (; move < count && !complete(); ++move) {
       step();
       if (++movesAtThisTemperature_ >= schedule_.movesPerTicket * tickets_.size()) cool();
     }
+    return move;
   }
 
  private:

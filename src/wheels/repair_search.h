@@ -55,8 +55,12 @@ class RepairSearch {
     tabuUntil_.assign(tickets_.size(), {});
   }
 
-  void moves(int count) {
-    for (int move = 0; move < count && !complete(); ++move) step();
+  // Makes up to `count` moves, fewer once the wheel is complete; returns how
+  // many it made.
+  int moves(int count) {
+    int move = 0;
+    for (; move < count && !complete(); ++move) step();
+    return move;
   }
 
  private:

@@ -10,11 +10,19 @@
 // orbit, and a target may be met by any image of a base (the bookkeeping
 // knows the orbits). Which symmetry suits a pool differs from one size to
 // the next and shows only after a while, so for T if T the search races
-// them: every candidate group gets its own greedy start and a slice of
-// time, the better half by size goes on to the next round with longer
-// slices, until one is left. The phases: the repair without symmetry, the
-// race, and the rest of the time without symmetry again from the best wheel
-// so far.
+// them: every candidate group gets its own greedy start and an equal
+// number of moves a round, and the better ones by size go on to the next
+// round with more moves each (keptAfterRound). The phases: the repair
+// without symmetry, the race, and the rest without symmetry again from the
+// best wheel so far.
+//
+// For T if T the phases and the race's rounds count moves, not time: a
+// budget of moves per phase worked out from the time at fixed rates, so
+// that a run spent within its time limit is repeated exactly by its seed.
+// The clock remains the hard limit. For T < M the phases still end at
+// shares of the time: a move there costs a hundred times more at 3 if 6
+// over 20 numbers (30 a second) than at 3 if 4 over 18 (2,300), so no one
+// rate would fit.
 //
 // For 3 if 3 the last phase is the annealing instead, from half the time:
 // measured on 13 to 21 numbers with two to five seeds, that did a ticket
@@ -36,6 +44,7 @@
 #include "wheels/wheel_search.h"
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 
 #include "wheels/annealing_search.h"
@@ -55,16 +64,17 @@ using Clock = std::chrono::steady_clock;
 constexpr int kMovesBetweenPolls = 64;
 constexpr auto kProgressEvery = std::chrono::milliseconds(100);
 
-// Shares of the time limit: the first repair without symmetry, then the
-// race of the symmetric ones; the last phase has the rest. The race finds
+// Shares of the budget (the time limit for T < M): the first repair
+// without symmetry, then the race of the symmetric ones; the last phase has
+// the rest. The race finds
 // its best wheels within its first few seconds, so where the annealing
 // takes the last phase of 3 if 3 or T < M it starts at half the time.
 constexpr double kFirstShare = 0.1;
 constexpr double kSymmetricShare = 0.7;
 constexpr double kAnnealingFrom = 0.5;
-// A repair that has not succeeded in this share of the time limit starts
-// again from the last complete wheel. The annealing needs no such restart:
-// it starts hot again each time it has gone cold.
+// A repair that has not succeeded in this share of the budget (of the time
+// limit for T < M) starts again from the last complete wheel. The annealing
+// needs no such restart: it starts hot again each time it has gone cold.
 constexpr double kRestartShare = 0.05;
 // The annealing's temperatures, in targets per move: the wheel
 // has every ticket to move, so a temperature lasts one move per ticket.
@@ -124,18 +134,90 @@ std::vector<Symmetry> racedSymmetries(int poolSize) {
   return symmetries;
 }
 
+// How many rotations the race keeps after a round. For 4 if 4: three
+// quarters after the first, half after the others, and never fewer than
+// the last three, which go on together to the end. A rotation's wheel shrinks in jumps of a
+// whole orbit, and one that has not jumped yet looks no better after a
+// round than one that never will; the rotation whose jump decided between
+// 188 and 210 tickets at 17 numbers (cycles of 8) or 122 and 130 at 15
+// (cycles of 5) often jumped only in the third or fourth round. Measured
+// over seeds 1 to 5 at 15, 17, 18 and 20 numbers, keeping every rotation to
+// the end did worse at 18 and 20 numbers (the leaders' moves went to the
+// others), a finer judge (the size a rotation's try is heading for, by the
+// share of its unmet sets it has met) did no better than the size, and
+// keeping half after every round down to one or two lost the jumps.
+// For 3 if 3 the same did worse (a median of 40 tickets at 16 numbers over
+// seeds 1 to 5 where halving down to one keeps 38), so there, and for
+// 5 if 5 and 6 if 6, the race halves as before.
+struct RaceCut {
+  bool keepsThreeQuartersFirst = false;
+  std::size_t fewestKept = 1;
+};
+constexpr RaceCut kFourIfFourCut{true, 3};
+
+RaceCut raceCutFor(Guarantee guarantee) {
+  return guarantee.matched == 4 ? kFourIfFourCut : RaceCut{};
+}
+
+std::size_t keptAfterRound(const RaceCut& cut, int round, std::size_t left) {
+  const std::size_t kept =
+      round == 0 && cut.keepsThreeQuartersFirst ? (left * 3 + 3) / 4 : (left + 1) / 2;
+  return std::max(kept, std::min(left, cut.fewestKept));
+}
+
+// The rounds down to the last few, and where they are more than one, one
+// more that they run together.
+int raceRounds(const RaceCut& cut, std::size_t contenders) {
+  int rounds = 1;
+  for (std::size_t left = contenders; left > std::min(contenders, cut.fewestKept);
+       left = keptAfterRound(cut, rounds - 1, left))
+    ++rounds;
+  return cut.fewestKept > 1 ? rounds + 1 : rounds;
+}
+
 std::chrono::milliseconds share(std::chrono::milliseconds limit, double fraction) {
   return std::chrono::milliseconds(
       static_cast<std::int64_t>(static_cast<double>(limit.count()) * fraction));
 }
 
-// One local search with what its phase keeps between slices of time.
+// Moves a second on one core for T if T, rounded down from the slowest pool
+// of 13 to 22 numbers, measured with ten searches side by side on a
+// 15-core machine with other work. For 4 if 4 and above that is 22 numbers:
+// the repair without symmetry made 44,000 there (84,000 at 15 numbers),
+// the repair under a rotation in the race 18,500 (32,000), the annealing 3
+// million (4.5). For 3 if 3 a move costs about half as much: 71,000, 28,000
+// at 21 numbers (91,000 at 13) and 5.5 to 6 million. So the budget worked
+// out from the time limit is spent within it on such a machine for pools
+// up to 22 numbers, and the smaller pools end early: 4 if 4 over 15
+// numbers in about 5 s of 10. Beyond 22 numbers, or on a slower machine,
+// the clock may cut the search short.
+struct MoveRates {
+  double repair;
+  double race;
+  double annealing;
+};
+constexpr MoveRates kMoveRatesUpToThree{60'000, 25'000, 5'000'000};
+constexpr MoveRates kMoveRatesFromFour{35'000, 18'000, 2'500'000};
+
+MoveRates moveRatesFor(Guarantee guarantee) {
+  return guarantee.matched <= 3 ? kMoveRatesUpToThree : kMoveRatesFromFour;
+}
+
+// One local search with what its phase keeps between slices of moves.
 template <typename Search>
 struct Contender {
   Search search;
   std::vector<NumberSet> lastComplete;
-  std::chrono::milliseconds sinceComplete{0};
+  std::uint64_t movesSinceComplete = 0;
+  std::chrono::milliseconds completeAt{0};
   std::size_t bestSize = 0;
+};
+
+// Where a phase ends: after so many moves, or at a time since the start,
+// whichever comes first.
+struct PhaseEnd {
+  std::uint64_t moves = std::numeric_limits<std::uint64_t>::max();
+  std::chrono::milliseconds at = std::chrono::milliseconds::max();
 };
 
 template <typename Search>
@@ -143,8 +225,8 @@ constexpr bool kRestartsFromLastComplete = true;
 template <typename Coverage>
 constexpr bool kRestartsFromLastComplete<AnnealingSearch<Coverage>> = false;
 
-// What every phase of one search shares: the request, the best wheel so far
-// and the clock.
+// What every phase of one search shares: the request, the best wheel so far,
+// the budget of moves and the clock.
 class SearchRun {
  public:
   SearchRun(const SearchRequest& request, const SearchHooks& hooks)
@@ -152,6 +234,11 @@ class SearchRun {
     outcome_.lowerBound = wheelLowerBound(request.poolSize, request.guarantee);
     outcome_.best = {request.poolSize, request.guarantee, {}};
     enough_ = std::max<std::size_t>(request.goodEnough, outcome_.lowerBound);
+    budgetSeconds_ = std::chrono::duration<double>(
+                         request.budgetTime.count() > 0 ? request.budgetTime : request.timeLimit)
+                         .count();
+    restartMoves_ = movesFor(kRestartShare, moveRatesFor(request.guarantee).repair);
+    restartTime_ = share(request.timeLimit, kRestartShare);
   }
 
   SearchOutcome outcome() const { return outcome_; }
@@ -162,6 +249,13 @@ class SearchRun {
     return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start_);
   }
 
+  // The moves a share of the budget's time is worth at a rate.
+  std::uint64_t movesFor(double fraction, double movesPerSecond) const {
+    return static_cast<std::uint64_t>(budgetSeconds_ * fraction * movesPerSecond);
+  }
+  // The end of a phase that ends at a share of the time limit.
+  PhaseEnd timeShare(double fraction) const { return {.at = share(request_.timeLimit, fraction)}; }
+
   template <typename Coverage>
   void greedyStart() {
     Coverage coverage = fresh<Coverage>(Symmetry::none(request_.poolSize));
@@ -170,32 +264,31 @@ class SearchRun {
     outcome_.timeToBest = elapsed();
   }
 
-  // Repairs the best wheel so far without symmetry until `until`, a time
-  // since the start.
+  // Repairs the best wheel so far without symmetry until `end`.
   template <typename Coverage>
-  void repairWithoutSymmetry(std::chrono::milliseconds until) {
+  void repairWithoutSymmetry(PhaseEnd end) {
     Coverage coverage = fresh<Coverage>(Symmetry::none(request_.poolSize));
     for (NumberSet ticket : outcome_.best.tickets) coverage.add(ticket);
     Contender<RepairSearch<Coverage>> contender{
         RepairSearch<Coverage>(std::move(coverage), outcome_.best.tickets, random_), {}};
-    advance(contender, until);
+    advance(contender, end);
   }
 
-  // Anneals the best wheel so far without symmetry until `until`, from one
+  // Anneals the best wheel so far without symmetry until `end`, from one
   // ticket fewer as soon as it is complete.
   template <typename Coverage>
-  void annealWithoutSymmetry(std::chrono::milliseconds until, const CoolingSchedule& schedule) {
+  void annealWithoutSymmetry(PhaseEnd end, const CoolingSchedule& schedule) {
     Coverage coverage = fresh<Coverage>(Symmetry::none(request_.poolSize));
     for (NumberSet ticket : outcome_.best.tickets) coverage.add(ticket);
     Contender<AnnealingSearch<Coverage>> contender{
         AnnealingSearch<Coverage>(std::move(coverage), outcome_.best.tickets, random_, schedule),
         {}};
-    advance(contender, until);
+    advance(contender, end);
   }
 
-  // Races the symmetries until `until`: each round splits an equal share of
-  // the time among those still in it and keeps the better half.
-  void raceSymmetries(std::chrono::milliseconds until) {
+  // Races the symmetries for `budget` moves: each round gives an equal share
+  // of the budget to every contender still in it and keeps the better half.
+  void raceSymmetries(std::uint64_t budget) {
     std::vector<std::unique_ptr<Repairing>> contenders;
     for (const Symmetry& symmetry : racedSymmetries(request_.poolSize)) {
       if (over()) return;
@@ -204,32 +297,29 @@ class SearchRun {
       contenders.push_back(std::make_unique<Repairing>(Repairing{
           RepairSearch<SubsetCoverage>(std::move(coverage), std::move(start), random_), {}}));
     }
-    int rounds = 1;
-    for (std::size_t left = contenders.size(); left > 1; left = (left + 1) / 2) ++rounds;
+    const RaceCut cut = raceCutFor(request_.guarantee);
+    const int rounds = raceRounds(cut, contenders.size());
+    const std::uint64_t roundBudget = budget / static_cast<std::uint64_t>(rounds);
     for (int round = 0; round < rounds && !contenders.empty(); ++round) {
-      const auto roundEnd = elapsed() + (until - elapsed()) / (rounds - round);
-      for (std::size_t i = 0; i < contenders.size(); ++i) {
-        const auto now = elapsed();
-        advance(*contenders[i],
-                now + (roundEnd - now) / static_cast<std::int64_t>(contenders.size() - i));
+      for (auto& contender : contenders) {
+        advance(*contender, {.moves = roundBudget / contenders.size()});
         if (over()) return;
       }
       std::stable_sort(contenders.begin(), contenders.end(),
                        [](const auto& a, const auto& b) { return a->bestSize < b->bestSize; });
-      contenders.resize((contenders.size() + 1) / 2);
+      contenders.resize(keptAfterRound(cut, round, contenders.size()));
     }
   }
 
  private:
   using Repairing = Contender<RepairSearch<SubsetCoverage>>;
 
-  // Runs one contender until `until`: drops a ticket whenever its wheel is
+  // Runs one contender until `end`: drops a ticket whenever its wheel is
   // complete, moves otherwise.
   template <typename Search>
-  void advance(Contender<Search>& contender, std::chrono::milliseconds until) {
+  void advance(Contender<Search>& contender, PhaseEnd end) {
     Search& search = contender.search;
-    const auto restartAfter = share(request_.timeLimit, kRestartShare);
-    auto sliceStart = elapsed();
+    std::uint64_t spent = 0;
     while (!over()) {
       if (search.complete()) {
         const std::vector<NumberSet> tickets = search.coverage().expand(search.tickets());
@@ -238,26 +328,39 @@ class SearchRun {
           contender.bestSize = tickets.size();
         if (over() || !search.canDrop()) break;
         contender.lastComplete = search.tickets();
-        contender.sinceComplete = {};
-        sliceStart = elapsed();
+        contender.movesSinceComplete = 0;
+        contender.completeAt = elapsed();
         search.dropTicket();
         continue;
       }
-      search.moves(kMovesBetweenPolls);
-      const bool goOn = poll(until);
-      const auto now = elapsed();
-      contender.sinceComplete += now - sliceStart;
-      sliceStart = now;
-      if (!goOn) break;
-      // The time to repair a wheel varies widely from one try to the next,
-      // so a try that takes long is cut short and made again.
-      if (kRestartsFromLastComplete<Search> && contender.sinceComplete > restartAfter &&
+      if (spent >= end.moves) break;
+      const auto made = static_cast<std::uint64_t>(search.moves(
+          static_cast<int>(std::min<std::uint64_t>(kMovesBetweenPolls, end.moves - spent))));
+      spent += made;
+      contender.movesSinceComplete += made;
+      outcome_.moves += made;
+      if (!poll() || elapsed() >= end.at) break;
+      // The moves it takes to repair a wheel vary widely from one try to the
+      // next, so a try that takes long is cut short and made again.
+      if (kRestartsFromLastComplete<Search> && overdue(contender) &&
           !contender.lastComplete.empty()) {
         search.restartFrom(contender.lastComplete);
         search.dropTicket();
-        contender.sinceComplete = {};
+        contender.movesSinceComplete = 0;
+        contender.completeAt = elapsed();
       }
     }
+  }
+
+  // Whether a try to repair has taken too long: in moves where the phases
+  // count them, in time where they do not.
+  template <typename Search>
+  bool overdue(const Contender<Search>& contender) const {
+    if constexpr (std::is_same_v<std::decay_t<decltype(contender.search.coverage())>,
+                                 SubsetCoverage>)
+      return contender.movesSinceComplete > restartMoves_;
+    else
+      return elapsed() - contender.completeAt > restartTime_;
   }
 
   template <typename Coverage>
@@ -274,19 +377,19 @@ class SearchRun {
     outcome_.timeToBest = elapsed();
   }
 
-  // False when the phase is to end: its time is up, or the search's.
-  bool poll(std::chrono::milliseconds until) {
-    const auto now = elapsed();
+  // False when the search is to end: asked to, or out of time.
+  bool poll() {
     if (hooks_.stopRequested && hooks_.stopRequested()) {
       outcome_.interrupted = ended_ = true;
       return false;
     }
-    if (now >= request_.timeLimit) ended_ = true;
+    const auto now = elapsed();
+    if (now >= request_.timeLimit) outcome_.cutShort = ended_ = true;
     if (hooks_.progress && now - lastProgress_ >= kProgressEvery) {
       lastProgress_ = now;
       hooks_.progress({now, outcome_.best.tickets.size(), outcome_.lowerBound});
     }
-    return !ended_ && now < until;
+    return !ended_;
   }
 
   const SearchRequest& request_;
@@ -295,6 +398,9 @@ class SearchRun {
   Clock::time_point start_;
   SearchOutcome outcome_;
   std::size_t enough_ = 0;
+  double budgetSeconds_ = 0;
+  std::uint64_t restartMoves_ = 0;
+  std::chrono::milliseconds restartTime_{0};
   bool ended_ = false;
   std::chrono::milliseconds lastProgress_{0};
 };
@@ -305,14 +411,24 @@ SearchOutcome search(const SearchRequest& request, const SearchHooks& hooks) {
   run.greedyStart<Coverage>();
   const LastPhase last = lastPhaseFor(request.guarantee);
   if constexpr (std::is_same_v<Coverage, SubsetCoverage>) {
-    run.repairWithoutSymmetry<Coverage>(share(request.timeLimit, kFirstShare));
-    run.raceSymmetries(share(request.timeLimit, last.from));
+    const MoveRates rates = moveRatesFor(request.guarantee);
+    const auto repairMoves = [&](double from, double to) {
+      return PhaseEnd{.moves = run.movesFor(to - from, rates.repair)};
+    };
+    run.repairWithoutSymmetry<Coverage>(repairMoves(0, kFirstShare));
+    run.raceSymmetries(run.movesFor(last.from - kFirstShare, rates.race));
+    if (last.annealingFrom > last.from)
+      run.repairWithoutSymmetry<Coverage>(repairMoves(last.from, last.annealingFrom));
+    if (last.annealingFrom < 1)
+      run.annealWithoutSymmetry<Coverage>(
+          {.moves = run.movesFor(1 - last.annealingFrom, rates.annealing)}, last.schedule);
   } else {
-    run.repairWithoutSymmetry<Coverage>(share(request.timeLimit, last.from));
+    run.repairWithoutSymmetry<Coverage>(run.timeShare(last.from));
+    if (last.annealingFrom > last.from)
+      run.repairWithoutSymmetry<Coverage>(run.timeShare(last.annealingFrom));
+    if (last.annealingFrom < 1)
+      run.annealWithoutSymmetry<Coverage>(run.timeShare(1), last.schedule);
   }
-  if (last.annealingFrom > last.from)
-    run.repairWithoutSymmetry<Coverage>(share(request.timeLimit, last.annealingFrom));
-  if (last.annealingFrom < 1) run.annealWithoutSymmetry<Coverage>(request.timeLimit, last.schedule);
   return run.outcome();
 }
 

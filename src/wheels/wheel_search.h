@@ -1,9 +1,12 @@
 // The search for a small wheel: the greedy wheel first, then local searches
 // that take a ticket out and repair what it leaves unmet by swapping single
-// numbers, one ticket fewer each time they succeed. It stops
-// at the lower bound (or a size the caller is content with), at the time
-// limit, or when asked to. What it hands back is a candidate: only
-// ProvenWheel::prove says whether it keeps the guarantee.
+// numbers, one ticket fewer each time they succeed. Its phases count moves,
+// a budget worked out from the time limit, so that the same seed makes the
+// same moves and finds the same wheel on any machine fast enough to spend
+// the budget in time. It stops when the budget is spent, at the lower bound
+// (or a size the caller is content with), at the time limit, or when asked
+// to. What it hands back is a candidate: only ProvenWheel::prove says
+// whether it keeps the guarantee.
 #pragma once
 
 #include <chrono>
@@ -22,6 +25,9 @@ struct SearchRequest {
   // Stop once the best wheel has this many tickets or fewer; the lower bound
   // when it is smaller.
   std::size_t goodEnough = 0;
+  // The time whose worth of moves the phases share out; the time limit when
+  // zero. Longer than the time limit, the clock cuts the search short.
+  std::chrono::milliseconds budgetTime{0};
 };
 
 struct SearchProgress {
@@ -43,6 +49,10 @@ struct SearchOutcome {
   std::size_t greedySize = 0;
   std::uint64_t lowerBound = 0;
   std::chrono::milliseconds timeToBest{};
+  // The moves made, and whether the time limit came before the budget was
+  // spent (so that the same seed may end elsewhere on a busier machine).
+  std::uint64_t moves = 0;
+  bool cutShort = false;
   bool interrupted = false;
 };
 

@@ -67,9 +67,13 @@ TEST(WheelSearchTest, ReachesPublishedMinimaAndBestKnownSizes) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.poolSize) + " numbers, " + std::to_string(c.t));
-    // Stops as soon as it gets there; the long limit is for slow builds.
-    const SearchOutcome outcome = searchWheel(
-        {.poolSize = c.poolSize, .guarantee = {c.t, c.t}, .timeLimit = 60s, .goodEnough = c.size});
+    // Stops as soon as it gets there, within the moves of the default 10 s;
+    // the long limit is for slow builds, which make them more slowly.
+    const SearchOutcome outcome = searchWheel({.poolSize = c.poolSize,
+                                               .guarantee = {c.t, c.t},
+                                               .timeLimit = 120s,
+                                               .goodEnough = c.size,
+                                               .budgetTime = 10s});
     EXPECT_EQ(outcome.best.tickets.size(), c.size);
     EXPECT_GT(outcome.greedySize, c.size);
     EXPECT_TRUE(ProvenWheel::prove(outcome.best));
@@ -80,6 +84,35 @@ TEST(WheelSearchTest, TheSameSeedFindsTheSameWheel) {
   const SearchRequest request{
       .poolSize = 12, .guarantee = {4, 4}, .timeLimit = 60s, .seed = 7, .goodEnough = 44};
   EXPECT_EQ(searchWheel(request).best.tickets, searchWheel(request).best.tickets);
+}
+
+// The phases count moves, so a search that spends its budget of moves
+// before its time limit ends makes the same moves from the same seed, on
+// pools that keep it searching to the end of its budget and through the
+// race of the rotations.
+TEST(WheelSearchTest, ASearchThatSpendsItsBudgetInTimeIsRepeatedByItsSeed) {
+  for (const Guarantee guarantee : {Guarantee{3, 3}, Guarantee{4, 4}}) {
+    SCOPED_TRACE(guaranteeText(guarantee));
+    const SearchRequest request{
+        .poolSize = 14, .guarantee = guarantee, .timeLimit = 120s, .seed = 3, .budgetTime = 300ms};
+    const SearchOutcome first = searchWheel(request);
+    const SearchOutcome second = searchWheel(request);
+    EXPECT_FALSE(first.cutShort);
+    EXPECT_FALSE(second.cutShort);
+    EXPECT_GT(first.moves, 0u);
+    EXPECT_EQ(first.moves, second.moves);
+    EXPECT_EQ(first.best.tickets, second.best.tickets);
+    EXPECT_GT(first.best.tickets.size(), first.lowerBound);
+    EXPECT_TRUE(ProvenWheel::prove(first.best));
+  }
+}
+
+TEST(WheelSearchTest, TheTimeLimitCutsShortASearchWhoseBudgetItCannotSpend) {
+  const SearchOutcome outcome =
+      searchWheel({.poolSize = 20, .guarantee = {4, 4}, .timeLimit = 200ms, .budgetTime = 600s});
+  EXPECT_TRUE(outcome.cutShort);
+  EXPECT_LT(outcome.best.tickets.size(), outcome.greedySize);
+  EXPECT_TRUE(ProvenWheel::prove(outcome.best));
 }
 
 TEST(WheelSearchTest, AStopRequestEndsTheSearchWithTheBestWheelSoFar) {
