@@ -36,14 +36,23 @@ void closestTickets(const Coverage& coverage, const std::vector<NumberSet>& tick
   });
 }
 
+// Beyond this many tickets (wheels of 5 if 6 over 30 numbers run to some
+// 12,000) the choice is made among a sample of this many drawn at random:
+// weighing every ticket of such a wheel takes seconds each time one is to
+// go, and would overrun the search's time many times over.
+constexpr std::size_t kTicketsWeighedAtMost = 1024;
+
 // The ticket whose loss leaves the fewest targets unmet, one of them at
 // random on a tie.
 template <typename Coverage>
 std::size_t cheapestTicket(Coverage& coverage, const std::vector<NumberSet>& tickets,
                            SearchRandom& random) {
+  const bool sampled = tickets.size() > kTicketsWeighedAtMost;
+  const std::size_t weighed = sampled ? kTicketsWeighedAtMost : tickets.size();
   int fewest = 0;
   std::vector<std::size_t> cheapest;
-  for (std::size_t i = 0; i < tickets.size(); ++i) {
+  for (std::size_t n = 0; n < weighed; ++n) {
+    const std::size_t i = sampled ? random.below(static_cast<std::uint32_t>(tickets.size())) : n;
     const int cost = coverage.costOfRemoving(tickets[i]);
     if (cheapest.empty() || cost < fewest) {
       fewest = cost;

@@ -61,7 +61,14 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// A move over the draws of a T < M guarantee touches every draw the
+// changed ticket meets (some 30 ms for 3 if 6 over 20 numbers), so the clock
+// is read after each; over T-subsets a move takes a fraction of a
+// microsecond, and reading the clock after each would cost more than it.
+template <typename Coverage>
 constexpr int kMovesBetweenPolls = 64;
+template <>
+constexpr int kMovesBetweenPolls<DrawCoverage> = 1;
 constexpr auto kProgressEvery = std::chrono::milliseconds(100);
 
 // Shares of the budget (the time limit for T < M): the first repair
@@ -334,8 +341,9 @@ class SearchRun {
         continue;
       }
       if (spent >= end.moves) break;
-      const auto made = static_cast<std::uint64_t>(search.moves(
-          static_cast<int>(std::min<std::uint64_t>(kMovesBetweenPolls, end.moves - spent))));
+      constexpr int kBatch = kMovesBetweenPolls<std::decay_t<decltype(search.coverage())>>;
+      const auto made = static_cast<std::uint64_t>(
+          search.moves(static_cast<int>(std::min<std::uint64_t>(kBatch, end.moves - spent))));
       spent += made;
       contender.movesSinceComplete += made;
       outcome_.moves += made;
