@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "painted_screen.h"
 #include "terminal_test_sequences.h"
 
 namespace drawmate {
@@ -19,28 +20,6 @@ constexpr ColorScheme kEight{ColorMode::EightColorsWithBold, 7, true};
 constexpr ColorScheme kNone{ColorMode::None, 7, true};
 // Bright white on black, in the terminal's numbers.
 constexpr Rendition kRestingPen{15, 0};
-
-struct Stroke {
-  int row;
-  int column;
-  std::string text;
-  int foreground = 15;
-  int background = 0;
-};
-
-// Text printed at places in colours on a blank screen; the cursor counted
-// from 1, as the screens count it.
-Screen paint(const std::vector<Stroke>& strokes, int cursorRow = 1, int cursorColumn = 1) {
-  Screen screen;
-  screen.clear();
-  for (const Stroke& stroke : strokes) {
-    screen.setColors({stroke.foreground, stroke.background});
-    screen.moveCursor(stroke.row, stroke.column);
-    for (char c : stroke.text) screen.put(static_cast<std::uint8_t>(c));
-  }
-  screen.moveCursor(cursorRow, cursorColumn);
-  return screen;
-}
 
 ShownPicture shownAfter(const Screen& before, int restingForeground) {
   ShownPicture picture;

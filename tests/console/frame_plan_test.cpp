@@ -9,32 +9,12 @@
 #include <vector>
 
 #include "console/cp437.h"
+#include "painted_screen.h"
 
 namespace drawmate {
 namespace {
 
 constexpr int kResting = 15;
-
-// Text printed at a place in a colour, on an otherwise blank screen.
-struct Stroke {
-  int row;
-  int column;
-  std::string text;
-  int foreground = 7;
-  int background = 0;
-};
-
-Screen paint(const std::vector<Stroke>& strokes) {
-  Screen screen;
-  screen.clear();
-  for (const Stroke& stroke : strokes) {
-    screen.setColors({stroke.foreground, stroke.background});
-    screen.moveCursor(stroke.row, stroke.column);
-    for (char c : stroke.text) screen.put(static_cast<std::uint8_t>(c));
-  }
-  screen.moveCursor(1, 1);
-  return screen;
-}
 
 // The changes as "row,column:glyph fg/bg", counted from 0, in order.
 std::string describe(const std::vector<CellChange>& changes) {
@@ -77,7 +57,7 @@ struct PlanCase {
 
 TEST(FramePlanTest, OnlyTheCellsThatShowADifferenceAreHandedOver) {
   const PlanCase cases[] = {
-      {"an unchanged screen", {{3, 5, "ABC"}}, {{3, 5, "ABC"}}, ""},
+      {"an unchanged screen", {{3, 5, "ABC", 7}}, {{3, 5, "ABC", 7}}, ""},
       {"a typed letter in the resting colours",
        {{10, 20, "AB", kResting}},
        {{10, 20, "ABC", kResting}},
@@ -134,7 +114,7 @@ TEST(FramePlanTest, APictureNotHandedWholeIsErasedAndHandedCellByCell) {
 
 TEST(FramePlanTest, ASmallWindowShowsTheRowsThatFitAboveTheNotice) {
   ShownPicture shown = shownAfter(paint({}));
-  Screen screen = paint({{25, 80, "Q"}});
+  Screen screen = paint({{25, 80, "Q", 7}});
   screen.moveCursor(25, 80);
   const WindowSize window{24, 60};
   const FramePlan plan = planFrame(shown, screen, {window, kResting, 0});
