@@ -105,7 +105,8 @@ std::vector<NumberSet> SubsetCoverage::expand(const std::vector<NumberSet>& base
   for (NumberSet base : bases) {
     const std::size_t first = tickets.size();
     forEachImage(base, [&](NumberSet image) {
-      // A base that some power maps onto itself has a shorter orbit.
+      // A base that some member of the group maps onto itself has a
+      // shorter orbit.
       if (std::find(tickets.begin() + static_cast<std::ptrdiff_t>(first), tickets.end(), image) ==
           tickets.end())
         tickets.push_back(image);

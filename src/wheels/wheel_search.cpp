@@ -46,11 +46,14 @@
 #include <algorithm>
 #include <limits>
 #include <memory>
+#include <numeric>
 
 #include "wheels/annealing_search.h"
 #include "wheels/draw_coverage.h"
 #include "wheels/greedy_wheel.h"
 #include "wheels/lower_bound.h"
+#include "wheels/orbit_cover.h"
+#include "wheels/orbit_cover_search.h"
 #include "wheels/repair_search.h"
 #include "wheels/search_random.h"
 #include "wheels/subset_coverage.h"
@@ -70,6 +73,9 @@ constexpr int kMovesBetweenPolls = 64;
 template <>
 constexpr int kMovesBetweenPolls<DrawCoverage> = 1;
 constexpr auto kProgressEvery = std::chrono::milliseconds(100);
+// An orbit cover's step looks at a few thousand to some hundred thousand
+// targets.
+constexpr std::uint64_t kWorkBetweenPolls = 200'000;
 
 // Shares of the budget (the time limit for T < M): the first repair
 // without symmetry, then the race of the symmetric ones; the last phase has
@@ -78,6 +84,8 @@ constexpr auto kProgressEvery = std::chrono::milliseconds(100);
 // takes the last phase of 3 if 3 or T < M it starts at half the time.
 constexpr double kFirstShare = 0.1;
 constexpr double kSymmetricShare = 0.7;
+// Where the orbit covers are raced, their share of the symmetric one.
+constexpr double kOrbitCoverShare = 0.4;
 constexpr double kAnnealingFrom = 0.5;
 // A repair that has not succeeded in this share of the budget (of the time
 // limit for T < M) starts again from the last complete wheel. The annealing
@@ -139,6 +147,45 @@ std::vector<Symmetry> racedSymmetries(int poolSize) {
     if (poolSize % length <= kMostFixedNumbers)
       symmetries.push_back(Symmetry::cycles(poolSize, length));
   return symmetries;
+}
+
+// For 4 if 4 the orbit covers are raced first, under the maps x -> ax + b
+// modulo n for n from the pool's size down to kMostFixedNumbers fewer, one
+// group for each set of powers a runs over (those of 3 and of 7 modulo 20
+// are the same four). Their best covers stood within 10 % of the best
+// known at 19 to 22 numbers (356, 420, 504 and 633 tickets), where the
+// rotations raced by base tickets came out 10 to 20 % above, and at the
+// best known at 16 and 18 numbers; for 3 if 3 they came out larger than
+// the rotations at every pool of 13 to 22 numbers.
+bool racesOrbitCovers(Guarantee guarantee) {
+  return guarantee.matched == 4 && guarantee.drawn == 4;
+}
+
+// The powers of a multiplier modulo n, as a set of residues.
+std::uint64_t powersOf(int multiplier, int modulus) {
+  std::uint64_t powers = 0;
+  int power = 1;
+  do {
+    powers |= std::uint64_t{1} << power;
+    power = power * multiplier % modulus;
+  } while (power != 1);
+  return powers;
+}
+
+std::vector<Symmetry> racedAffineGroups(int poolSize) {
+  std::vector<Symmetry> groups;
+  for (int modulus = poolSize; modulus >= std::max(kShortestCycle, poolSize - kMostFixedNumbers);
+       --modulus) {
+    std::vector<std::uint64_t> seen;
+    for (int multiplier = 1; multiplier < modulus; ++multiplier) {
+      if (std::gcd(multiplier, modulus) != 1) continue;
+      const std::uint64_t powers = powersOf(multiplier, modulus);
+      if (std::find(seen.begin(), seen.end(), powers) != seen.end()) continue;
+      seen.push_back(powers);
+      groups.push_back(Symmetry::affine(poolSize, modulus, multiplier));
+    }
+  }
+  return groups;
 }
 
 // How many rotations the race keeps after a round. For 4 if 4: three
@@ -203,9 +250,11 @@ struct MoveRates {
   double repair;
   double race;
   double annealing;
+  // Exchanges weighed by the orbit covers' search.
+  double orbitCover = 0;
 };
 constexpr MoveRates kMoveRatesUpToThree{60'000, 25'000, 5'000'000};
-constexpr MoveRates kMoveRatesFromFour{35'000, 18'000, 2'500'000};
+constexpr MoveRates kMoveRatesFromFour{35'000, 18'000, 2'500'000, 150'000'000};
 
 // At the rates of 22 numbers a smaller pool of 4 if 4 and above spent its
 // budget in half the time or less (13 numbers in 3 to 4 s of 10), and the
@@ -230,7 +279,8 @@ double poolSpeedUp(int poolSize, Guarantee guarantee) {
 MoveRates moveRatesFor(int poolSize, Guarantee guarantee) {
   const MoveRates rates = guarantee.matched <= 3 ? kMoveRatesUpToThree : kMoveRatesFromFour;
   const double speedUp = poolSpeedUp(poolSize, guarantee);
-  return {rates.repair * speedUp, rates.race * speedUp, rates.annealing * speedUp};
+  return {rates.repair * speedUp, rates.race * speedUp, rates.annealing * speedUp,
+          rates.orbitCover};
 }
 
 // One local search with what its phase keeps between slices of moves.
@@ -317,6 +367,31 @@ class SearchRun {
     advance(contender, end);
   }
 
+  // Races the orbit covers under the affine groups for `budget` of their
+  // work, halving the field after every round as the rotations' race does.
+  void raceOrbitCovers(std::uint64_t budget) {
+    std::vector<std::unique_ptr<Covering>> contenders;
+    for (const Symmetry& group : racedAffineGroups(request_.poolSize)) {
+      if (over() || !poll()) return;
+      contenders.push_back(std::make_unique<Covering>(request_.poolSize, request_.guarantee.matched,
+                                                      group, random_));
+      recordCover(*contenders.back());
+    }
+    const RaceCut cut = kFourIfFourCut;
+    const int rounds = raceRounds(cut, contenders.size());
+    const std::uint64_t roundBudget = budget / static_cast<std::uint64_t>(rounds);
+    for (int round = 0; round < rounds && !contenders.empty(); ++round) {
+      for (auto& contender : contenders) {
+        advance(*contender, roundBudget / contenders.size());
+        if (over()) return;
+      }
+      std::stable_sort(contenders.begin(), contenders.end(), [](const auto& a, const auto& b) {
+        return a->search.bestCost() < b->search.bestCost();
+      });
+      contenders.resize(keptAfterRound(cut, round, contenders.size()));
+    }
+  }
+
   // Races the symmetries for `budget` moves: each round gives an equal share
   // of the budget to every contender still in it and keeps the better half.
   void raceSymmetries(std::uint64_t budget) {
@@ -344,6 +419,32 @@ class SearchRun {
 
  private:
   using Repairing = Contender<RepairSearch<SubsetCoverage>>;
+
+  // The search holds on to its cover, so the two stay in one place.
+  struct Covering {
+    Covering(int poolSize, int t, const Symmetry& group, SearchRandom& random)
+        : cover(poolSize, t, group), search(cover, random) {}
+    OrbitCover cover;
+    OrbitCoverSearch search;
+  };
+
+  // Runs one orbit cover's search for `work`, in slices
+  // between which the clock is read.
+  void advance(Covering& covering, std::uint64_t work) {
+    std::uint64_t spent = 0;
+    while (spent < work && !covering.search.finished()) {
+      const std::uint64_t made = covering.search.run(std::min(kWorkBetweenPolls, work - spent));
+      spent += made;
+      outcome_.moves += made;
+      recordCover(covering);
+      if (!poll()) return;
+    }
+  }
+
+  void recordCover(const Covering& covering) {
+    if (covering.search.bestCost() < outcome_.best.tickets.size())
+      record(covering.cover.tickets(covering.search.bestPieces()));
+  }
 
   // Runs one contender until `end`: drops a ticket whenever its wheel is
   // complete, moves otherwise.
@@ -448,7 +549,12 @@ SearchOutcome search(const SearchRequest& request, const SearchHooks& hooks) {
       return PhaseEnd{.moves = run.movesFor(to - from, rates.repair)};
     };
     run.repairWithoutSymmetry<Coverage>(repairMoves(0, kFirstShare));
-    run.raceSymmetries(run.movesFor(last.from - kFirstShare, rates.race));
+    double raceFrom = kFirstShare;
+    if (racesOrbitCovers(request.guarantee)) {
+      run.raceOrbitCovers(run.movesFor(kOrbitCoverShare, rates.orbitCover));
+      raceFrom += kOrbitCoverShare;
+    }
+    run.raceSymmetries(run.movesFor(last.from - raceFrom, rates.race));
     if (last.annealingFrom > last.from)
       run.repairWithoutSymmetry<Coverage>(repairMoves(last.from, last.annealingFrom));
     if (last.annealingFrom < 1)

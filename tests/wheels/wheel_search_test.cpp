@@ -80,6 +80,26 @@ TEST(WheelSearchTest, ReachesPublishedMinimaAndBestKnownSizes) {
   }
 }
 
+// 4 if 4 over 19 to 22 numbers within a tenth of the best known (325, 382,
+// 484 and 580 tickets), on the default seed and the moves of 10 s.
+TEST(WheelSearchTest, FourIfFourComesWithinATenthOfTheBestKnown) {
+  struct {
+    int poolSize;
+    std::size_t bestKnown;
+  } cases[] = {{19, 325}, {20, 382}, {21, 484}, {22, 580}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.poolSize) + " numbers");
+    const std::size_t within = c.bestKnown * 11 / 10;
+    const SearchOutcome outcome = searchWheel({.poolSize = c.poolSize,
+                                               .guarantee = {4, 4},
+                                               .timeLimit = 120s,
+                                               .goodEnough = within,
+                                               .budgetTime = 10s});
+    EXPECT_LE(outcome.best.tickets.size(), within);
+    EXPECT_TRUE(ProvenWheel::prove(outcome.best));
+  }
+}
+
 TEST(WheelSearchTest, TheSameSeedFindsTheSameWheel) {
   const SearchRequest request{
       .poolSize = 12, .guarantee = {4, 4}, .timeLimit = 60s, .seed = 7, .goodEnough = 44};
