@@ -40,9 +40,7 @@ std::vector<std::uint32_t> orbitsOf(const SubsetIndex& index, const Symmetry& sy
 OrbitCover::OrbitCover(int poolSize, int t, const Symmetry& symmetry) : symmetry_(symmetry) {
   const SubsetIndex targetIndex(poolSize, t);
   const std::vector<std::uint32_t> targetOrbit =
-      orbitsOf(targetIndex, symmetry, [&](NumberSet, std::uint32_t) {
-        holders_.emplace_back();
-      });
+      orbitsOf(targetIndex, symmetry, [&](NumberSet, std::uint32_t) { holders_.emplace_back(); });
   const SubsetIndex ticketIndex(poolSize, kTicketSize);
   orbitsOf(ticketIndex, symmetry, [&](NumberSet base, std::uint32_t size) {
     const auto piece = static_cast<std::uint32_t>(cost_.size());
@@ -50,8 +48,8 @@ OrbitCover::OrbitCover(int poolSize, int t, const Symmetry& symmetry) : symmetry
     cost_.push_back(size);
     // The orbit holds a target's orbit when the base holds one of its sets.
     std::vector<std::uint32_t> held;
-    forEachSubsetOf(base, t,
-                    [&](NumberSet subset) { held.push_back(targetOrbit[targetIndex.rank(subset)]); });
+    forEachSubsetOf(
+        base, t, [&](NumberSet subset) { held.push_back(targetOrbit[targetIndex.rank(subset)]); });
     std::sort(held.begin(), held.end());
     held.erase(std::unique(held.begin(), held.end()), held.end());
     for (std::uint32_t target : held) holders_[target].push_back(piece);

@@ -25,9 +25,7 @@ class OrbitCover {
   std::uint32_t cost(std::uint32_t piece) const { return cost_[piece]; }
   // The orbits of targets a piece holds, and the pieces that hold a target.
   std::span<const std::uint32_t> targetsOf(std::uint32_t piece) const { return targets_[piece]; }
-  std::span<const std::uint32_t> holdersOf(std::uint32_t target) const {
-    return holders_[target];
-  }
+  std::span<const std::uint32_t> holdersOf(std::uint32_t target) const { return holders_[target]; }
   // Every ticket of the chosen pieces' orbits.
   std::vector<NumberSet> tickets(std::span<const std::uint32_t> pieces) const;
 

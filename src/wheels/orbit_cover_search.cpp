@@ -6,9 +6,11 @@
 namespace drawmate::wheels {
 namespace {
 
-// Steps without a cheaper cover before the search starts again: over 20
-// and 21 numbers, ten times as many found the best covers less often.
-constexpr std::uint64_t kStepsBeforeRestart = 2000;
+// Steps without a cheaper cover before the search starts again: over 17,
+// 21 and 22 numbers, seeds 1 to 6, 250 found the best covers (198, 504 and
+// 633 tickets) every time within 0.5 s, 2000 missed one of 18 and took up
+// to 0.9 s.
+constexpr std::uint64_t kStepsBeforeRestart = 250;
 // How much a piece's gain per ticket may be scaled up at random in the
 // greedy cover of a restart.
 constexpr double kRestartChance = 0.3;
@@ -22,7 +24,7 @@ OrbitCoverSearch::OrbitCoverSearch(const OrbitCover& cover, SearchRandom& random
       random_(random),
       holders_(cover.targetCount(), 0),
       weight_(cover.targetCount(), 1),
-      marked_(cover.targetCount(), 0),
+      soleHolder_(cover.targetCount(), 0),
       unheld_(cover.targetCount()),
       isChosen_(cover.pieceCount(), 0),
       tabuUntil_(cover.pieceCount(), 0) {
@@ -58,7 +60,7 @@ std::int64_t OrbitCoverSearch::loss(std::uint32_t piece) {
   work_ += cover_.targetsOf(piece).size();
   std::int64_t lost = 0;
   for (std::uint32_t target : cover_.targetsOf(piece))
-    if (holders_[target] == 1 && !marked_[target]) lost += weight_[target];
+    if (holders_[target] == 1) lost += weight_[target];
   return lost;
 }
 
@@ -126,6 +128,22 @@ std::uint64_t OrbitCoverSearch::run(std::uint64_t work) {
   return work_ - start;
 }
 
+// Each chosen piece's loss, and which chosen piece holds each target that
+// one piece alone holds, so that an exchange is weighed without looking at
+// the targets of the piece it takes out.
+void OrbitCoverSearch::weighChosen() {
+  lossAlone_.assign(chosen_.size(), 0);
+  relief_.assign(chosen_.size(), 0);
+  for (std::size_t n = 0; n < chosen_.size(); ++n) {
+    for (std::uint32_t held : cover_.targetsOf(chosen_[n])) {
+      if (holders_[held] != 1) continue;
+      soleHolder_[held] = static_cast<std::uint32_t>(n);
+      lossAlone_[n] += weight_[held];
+    }
+    work_ += cover_.targetsOf(chosen_[n]).size();
+  }
+}
+
 void OrbitCoverSearch::step() {
   ++steps_;
   const std::uint32_t target = unheld_[random_.below(unheld_.size())];
@@ -146,16 +164,24 @@ void OrbitCoverSearch::step() {
       taken = out;
     }
   };
+  weighChosen();
   for (std::uint32_t piece : cover_.holdersOf(target)) {
     if (isChosen_[piece] || tabuUntil_[piece] > steps_) continue;
-    const std::int64_t gained = gain(piece);
-    if (cost_ + cover_.cost(piece) <= budget_) consider(-gained, piece, kNone);
-    for (std::uint32_t held : cover_.targetsOf(piece)) marked_[held] = 1;
-    for (std::uint32_t out : chosen_) {
-      if (cost_ - cover_.cost(out) + cover_.cost(piece) > budget_) continue;
-      consider(loss(out) - gained, piece, out);
+    // What the piece would hold that none holds, and for each chosen piece
+    // the part of its loss that the piece would hold instead.
+    std::int64_t gained = 0;
+    for (std::uint32_t held : cover_.targetsOf(piece)) {
+      if (holders_[held] == 0) gained += weight_[held];
+      if (holders_[held] == 1) relief_[soleHolder_[held]] += weight_[held];
     }
-    for (std::uint32_t held : cover_.targetsOf(piece)) marked_[held] = 0;
+    if (cost_ + cover_.cost(piece) <= budget_) consider(-gained, piece, kNone);
+    for (std::size_t n = 0; n < chosen_.size(); ++n) {
+      if (cost_ - cover_.cost(chosen_[n]) + cover_.cost(piece) > budget_) continue;
+      consider(lossAlone_[n] - relief_[n] - gained, piece, chosen_[n]);
+    }
+    for (std::uint32_t held : cover_.targetsOf(piece))
+      if (holders_[held] == 1) relief_[soleHolder_[held]] = 0;
+    work_ += cover_.targetsOf(piece).size() + chosen_.size();
   }
   if (added == kNone) {
     // Nothing fits the budget: a chosen piece makes room, or, with none

@@ -34,27 +34,33 @@ class OrbitCoverSearch {
   std::uint32_t bestCost() const { return bestCost_; }
   const std::vector<std::uint32_t>& bestPieces() const { return bestPieces_; }
   bool finished() const { return finished_; }
+  // The steps made and the work done so far.
+  std::uint64_t steps() const { return steps_; }
+  std::uint64_t work() const { return work_; }
 
  private:
   void step();
+  void weighChosen();
   void restart();
   void greedyFill(double chance);
   void recordAndTighten();
   void choose(std::uint32_t piece);
   void unchoose(std::uint32_t piece);
   // The weight of targets a piece would hold that none holds now, and of
-  // those only it holds (but for the marked ones); both count as work.
+  // those only it holds; both count as work.
   std::int64_t gain(std::uint32_t piece);
   std::int64_t loss(std::uint32_t piece);
 
   const OrbitCover& cover_;
   SearchRandom& random_;
-  std::vector<std::uint32_t> holders_;  // per target, chosen pieces holding it
-  std::vector<std::int64_t> weight_;    // per target
-  std::vector<char> marked_;            // per target, scratch
-  IndexedSet unheld_;                   // of targets
+  std::vector<std::uint32_t> holders_;     // per target, chosen pieces holding it
+  std::vector<std::int64_t> weight_;       // per target
+  std::vector<std::uint32_t> soleHolder_;  // per target held once, its index in chosen_
+  IndexedSet unheld_;                      // of targets
   std::vector<std::uint32_t> chosen_;
-  std::vector<char> isChosen_;           // per piece
+  std::vector<std::int64_t> lossAlone_;   // per chosen piece, scratch of a step
+  std::vector<std::int64_t> relief_;      // per chosen piece, scratch of a step
+  std::vector<char> isChosen_;            // per piece
   std::vector<std::uint64_t> tabuUntil_;  // per piece, a step
   std::uint64_t cost_ = 0;
   std::uint64_t budget_ = 0;

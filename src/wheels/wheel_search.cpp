@@ -44,6 +44,7 @@
 #include "wheels/wheel_search.h"
 
 #include <algorithm>
+#include <bit>
 #include <limits>
 #include <memory>
 #include <numeric>
@@ -157,6 +158,12 @@ std::vector<Symmetry> racedSymmetries(int poolSize) {
 // rotations raced by base tickets came out 10 to 20 % above, and at the
 // best known at 16 and 18 numbers; for 3 if 3 they came out larger than
 // the rotations at every pool of 13 to 22 numbers.
+// Groups of more than this many maps per number of the pool make orbits so
+// long that their covers come out coarse: none of the best covers of 13 to
+// 22 numbers came from one (504 tickets at 21 numbers come from 126 maps,
+// six per number), and leaving them out gives the others more of the race.
+constexpr int kLargestGroupPerNumber = 6;
+
 bool racesOrbitCovers(Guarantee guarantee) {
   return guarantee.matched == 4 && guarantee.drawn == 4;
 }
@@ -182,6 +189,7 @@ std::vector<Symmetry> racedAffineGroups(int poolSize) {
       const std::uint64_t powers = powersOf(multiplier, modulus);
       if (std::find(seen.begin(), seen.end(), powers) != seen.end()) continue;
       seen.push_back(powers);
+      if (modulus * std::popcount(powers) > kLargestGroupPerNumber * poolSize) continue;
       groups.push_back(Symmetry::affine(poolSize, modulus, multiplier));
     }
   }
@@ -254,7 +262,7 @@ struct MoveRates {
   double orbitCover = 0;
 };
 constexpr MoveRates kMoveRatesUpToThree{60'000, 25'000, 5'000'000};
-constexpr MoveRates kMoveRatesFromFour{35'000, 18'000, 2'500'000, 150'000'000};
+constexpr MoveRates kMoveRatesFromFour{35'000, 18'000, 2'500'000, 130'000'000};
 
 // At the rates of 22 numbers a smaller pool of 4 if 4 and above spent its
 // budget in half the time or less (13 numbers in 3 to 4 s of 10), and the
