@@ -1,9 +1,10 @@
 // The covering problem of a wheel that a symmetry maps onto itself, seen one
 // level up: the orbits of tickets are the pieces to choose, each costing the
 // tickets it has, and the orbits of sets of T numbers are what they must
-// hold between them. Under a group of a hundred maps the problem of 4 if 4
-// over 21 numbers shrinks to 55 targets and 457 pieces, small enough for a
-// search to weigh every exchange of one piece for another at each step.
+// hold between them. Under the 126 maps x -> ax + b modulo 21 (a a power
+// of 2) the problem of 4 if 4 over 21 numbers shrinks to 55 targets and 457
+// pieces, small enough for a search to weigh every exchange of one piece
+// for another at each step.
 #pragma once
 
 #include <cstdint>

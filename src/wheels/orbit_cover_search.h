@@ -7,9 +7,9 @@
 // after a step that gained nothing weigh more. The problem is small, so the
 // search settles fast, and where it settles depends on where it started:
 // after steps without a better cover it starts again from a greedy cover
-// drawn with some chance in the choice of pieces (over seeds 1 to 3 it
-// reached 504 tickets at 21 numbers and 420 at 20 this way every time,
-// once each without).
+// drawn with some chance in the choice of pieces (over seeds 1 to 3 it then
+// reached 504 tickets at 21 numbers and 420 at 20 every time; without, 525
+// at 21 every time and 420 at 20 twice).
 #pragma once
 
 #include <cstdint>
@@ -34,9 +34,6 @@ class OrbitCoverSearch {
   std::uint32_t bestCost() const { return bestCost_; }
   const std::vector<std::uint32_t>& bestPieces() const { return bestPieces_; }
   bool finished() const { return finished_; }
-  // The steps made and the work done so far.
-  std::uint64_t steps() const { return steps_; }
-  std::uint64_t work() const { return work_; }
 
  private:
   void step();

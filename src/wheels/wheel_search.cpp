@@ -12,9 +12,11 @@
 // the next and shows only after a while, so for T if T the search races
 // them: every candidate group gets its own greedy start and an equal
 // number of moves a round, and the better ones by size go on to the next
-// round with more moves each (keptAfterRound). The phases: the repair
-// without symmetry, the race, and the rest without symmetry again from the
-// best wheel so far.
+// round with more moves each (keptAfterRound). For 4 if 4 a race of the
+// same shape comes first, of covers by whole orbits under the maps
+// x -> ax + b (orbit_cover.h), each searched one level up, where an orbit
+// of tickets is one piece. The phases: the repair without symmetry, the
+// races, and the rest without symmetry again from the best wheel so far.
 //
 // For T if T the phases and the race's rounds count moves, not time: a
 // budget of moves per phase worked out from the time at fixed rates, so
@@ -85,7 +87,11 @@ constexpr std::uint64_t kWorkBetweenPolls = 200'000;
 // takes the last phase of 3 if 3 or T < M it starts at half the time.
 constexpr double kFirstShare = 0.1;
 constexpr double kSymmetricShare = 0.7;
-// Where the orbit covers are raced, their share of the symmetric one.
+// Where the orbit covers are raced, their share of the symmetric one. With
+// 0.2 the group whose cover has 633 tickets at 22 numbers was often out of
+// the race before it found it (649 then, on two seeds of five); with 0.5
+// the rotations, whose wheels are the best at 13 to 15 and 17 numbers, had
+// too few moves (91 instead of 80 at 14 on one seed of five).
 constexpr double kOrbitCoverShare = 0.4;
 constexpr double kAnnealingFrom = 0.5;
 // A repair that has not succeeded in this share of the budget (of the time
@@ -254,11 +260,13 @@ std::chrono::milliseconds share(std::chrono::milliseconds limit, double fraction
 // out from the time limit is spent within it on such a machine for pools
 // up to 22 numbers (4 if 4 over 22 numbers in about 8 s). Beyond 22
 // numbers, or on a slower machine, the clock may cut the search short.
+// The orbit covers' search counts its work in targets looked at: 110 to
+// 220 million a second on one search alone, by group and pool, from 13 to
+// 22 numbers.
 struct MoveRates {
   double repair;
   double race;
   double annealing;
-  // Exchanges weighed by the orbit covers' search.
   double orbitCover = 0;
 };
 constexpr MoveRates kMoveRatesUpToThree{60'000, 25'000, 5'000'000};
