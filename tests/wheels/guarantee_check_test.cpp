@@ -16,16 +16,8 @@ namespace drawmate::wheels {
 namespace {
 
 using testing::allBut;
+using testing::everyTicket;
 using testing::numbers;
-
-std::vector<NumberSet> everyTicket(int poolSize) {
-  std::vector<NumberSet> tickets;
-  forEachSubset(poolSize, kTicketSize, [&](NumberSet ticket) {
-    tickets.push_back(ticket);
-    return true;
-  });
-  return tickets;
-}
 
 TEST(GuaranteeCheckTest, HandMadeWheelsKeepTheirGuaranteeOrNameTheFirstDrawTheyMiss) {
   struct {

@@ -13,19 +13,11 @@
 #include "wheel_numbers.h"
 #include "wheels/orbit_cover_search.h"
 #include "wheels/proven_wheel.h"
-#include "wheels/subsets.h"
 
 namespace drawmate::wheels {
 namespace {
 
-std::vector<NumberSet> everyTicket(int poolSize) {
-  std::vector<NumberSet> tickets;
-  forEachSubset(poolSize, kTicketSize, [&](NumberSet ticket) {
-    tickets.push_back(ticket);
-    return true;
-  });
-  return tickets;
-}
+using testing::everyTicket;
 
 TEST(OrbitCoverTest, APieceCostsTheDistinctTicketsOfItsOrbit) {
   // The 21 maps x -> ax + b modulo 7 (a = 1, 2, 4) take any ticket of seven

@@ -1,10 +1,12 @@
 // Writing the tests' wheels with the pool's positions counted from 1, as a
-// player would number them, instead of as bitmasks.
+// player would number them, instead of as bitmasks; and the wheel of every
+// ticket.
 #pragma once
 
 #include <initializer_list>
 #include <vector>
 
+#include "wheels/subsets.h"
 #include "wheels/ticket.h"
 
 namespace drawmate::wheels::testing {
@@ -19,6 +21,16 @@ inline NumberSet numbers(std::initializer_list<int> positions) {
 // the numbers it leaves out.
 inline NumberSet allBut(int poolSize, std::initializer_list<int> leftOut) {
   return wholePool(poolSize) & ~numbers(leftOut);
+}
+
+// Every ticket of six numbers over the pool, in increasing order.
+inline std::vector<NumberSet> everyTicket(int poolSize) {
+  std::vector<NumberSet> tickets;
+  forEachSubset(poolSize, kTicketSize, [&](NumberSet ticket) {
+    tickets.push_back(ticket);
+    return true;
+  });
+  return tickets;
 }
 
 }  // namespace drawmate::wheels::testing
