@@ -164,15 +164,15 @@ std::vector<Symmetry> racedSymmetries(int poolSize) {
 // rotations raced by base tickets came out 10 to 20 % above, and at the
 // best known at 16 and 18 numbers; for 3 if 3 they came out larger than
 // the rotations at every pool of 13 to 22 numbers.
+bool racesOrbitCovers(Guarantee guarantee) {
+  return guarantee.matched == 4 && guarantee.drawn == 4;
+}
+
 // Groups of more than this many maps per number of the pool make orbits so
 // long that their covers come out coarse: none of the best covers of 13 to
 // 22 numbers came from one (504 tickets at 21 numbers come from 126 maps,
 // six per number), and leaving them out gives the others more of the race.
 constexpr int kLargestGroupPerNumber = 6;
-
-bool racesOrbitCovers(Guarantee guarantee) {
-  return guarantee.matched == 4 && guarantee.drawn == 4;
-}
 
 // The powers of a multiplier modulo n, as a set of residues.
 std::uint64_t powersOf(int multiplier, int modulus) {
@@ -393,19 +393,7 @@ class SearchRun {
                                                       group, random_));
       recordCover(*contenders.back());
     }
-    const RaceCut cut = kFourIfFourCut;
-    const int rounds = raceRounds(cut, contenders.size());
-    const std::uint64_t roundBudget = budget / static_cast<std::uint64_t>(rounds);
-    for (int round = 0; round < rounds && !contenders.empty(); ++round) {
-      for (auto& contender : contenders) {
-        advance(*contender, roundBudget / contenders.size());
-        if (over()) return;
-      }
-      std::stable_sort(contenders.begin(), contenders.end(), [](const auto& a, const auto& b) {
-        return a->search.bestCost() < b->search.bestCost();
-      });
-      contenders.resize(keptAfterRound(cut, round, contenders.size()));
-    }
+    race(contenders, budget, kFourIfFourCut);
   }
 
   // Races the symmetries for `budget` moves: each round gives an equal share
@@ -419,7 +407,15 @@ class SearchRun {
       contenders.push_back(std::make_unique<Repairing>(Repairing{
           RepairSearch<SubsetCoverage>(std::move(coverage), std::move(start), random_), {}}));
     }
-    const RaceCut cut = raceCutFor(request_.guarantee);
+    race(contenders, budget, raceCutFor(request_.guarantee));
+  }
+
+ private:
+  // Gives every contender still in the race an equal share of a round's
+  // budget, then keeps the smaller ones by the best wheel each has found.
+  template <typename Racer>
+  void race(std::vector<std::unique_ptr<Racer>>& contenders, std::uint64_t budget,
+            const RaceCut& cut) {
     const int rounds = raceRounds(cut, contenders.size());
     const std::uint64_t roundBudget = budget / static_cast<std::uint64_t>(rounds);
     for (int round = 0; round < rounds && !contenders.empty(); ++round) {
@@ -427,13 +423,13 @@ class SearchRun {
         advance(*contender, {.moves = roundBudget / contenders.size()});
         if (over()) return;
       }
-      std::stable_sort(contenders.begin(), contenders.end(),
-                       [](const auto& a, const auto& b) { return a->bestSize < b->bestSize; });
+      std::stable_sort(contenders.begin(), contenders.end(), [](const auto& a, const auto& b) {
+        return bestSizeOf(*a) < bestSizeOf(*b);
+      });
       contenders.resize(keptAfterRound(cut, round, contenders.size()));
     }
   }
 
- private:
   using Repairing = Contender<RepairSearch<SubsetCoverage>>;
 
   // The search holds on to its cover, so the two stay in one place.
@@ -444,12 +440,19 @@ class SearchRun {
     OrbitCoverSearch search;
   };
 
-  // Runs one orbit cover's search for `work`, in slices
+  static std::size_t bestSizeOf(const Covering& covering) { return covering.search.bestCost(); }
+  template <typename Search>
+  static std::size_t bestSizeOf(const Contender<Search>& contender) {
+    return contender.bestSize;
+  }
+
+  // Runs one orbit cover's search for `end.moves` of its work, in slices
   // between which the clock is read.
-  void advance(Covering& covering, std::uint64_t work) {
+  void advance(Covering& covering, PhaseEnd end) {
     std::uint64_t spent = 0;
-    while (spent < work && !covering.search.finished()) {
-      const std::uint64_t made = covering.search.run(std::min(kWorkBetweenPolls, work - spent));
+    while (spent < end.moves && !covering.search.finished()) {
+      const std::uint64_t made =
+          covering.search.run(std::min(kWorkBetweenPolls, end.moves - spent));
       spent += made;
       outcome_.moves += made;
       recordCover(covering);
