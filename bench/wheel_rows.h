@@ -2,8 +2,8 @@
 // search reaches within the default ten seconds and how long it takes, beside
 // the greedy start's size and the best known size; then, for the pools of 13
 // to 22 numbers and 3 if 3 and 4 if 4, the size one search of a ten-second
-// budget reaches beside Schönheim's lower bound and the size the search
-// reached before its annealing phase.
+// budget reaches beside the best known size (with its lower bound) and the
+// greedy start's size.
 #pragma once
 
 #include <ostream>

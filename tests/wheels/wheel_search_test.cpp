@@ -109,7 +109,7 @@ TEST(WheelSearchTest, TheSameSeedFindsTheSameWheel) {
 // The phases count moves, so a search that spends its budget of moves
 // before its time limit ends makes the same moves from the same seed, on
 // pools that keep it searching to the end of its budget and through the
-// race of the rotations.
+// races of the symmetries (for 4 if 4 the orbit covers' too).
 TEST(WheelSearchTest, ASearchThatSpendsItsBudgetInTimeIsRepeatedByItsSeed) {
   for (const Guarantee guarantee : {Guarantee{3, 3}, Guarantee{4, 4}}) {
     SCOPED_TRACE(guaranteeText(guarantee));
