@@ -8,8 +8,7 @@
 // twice.)
 #include "wheels/subset_coverage.h"
 
-#include <algorithm>
-
+#include "wheels/subset_orbits.h"
 #include "wheels/subsets.h"
 
 namespace drawmate::wheels {
@@ -19,21 +18,10 @@ namespace {
 std::uint32_t countOrbits(const SubsetIndex& index, const Symmetry& symmetry,
                           std::vector<std::uint32_t>& orbitOf, std::vector<std::uint32_t>& sizes,
                           std::vector<NumberSet>& representatives) {
-  constexpr std::uint32_t kUnseen = ~std::uint32_t{0};
-  orbitOf.assign(index.size(), kUnseen);
-  for (std::uint32_t rank = 0; rank < index.size(); ++rank) {
-    if (orbitOf[rank] != kUnseen) continue;
-    const auto orbit = static_cast<std::uint32_t>(sizes.size());
-    sizes.push_back(0);
-    representatives.push_back(index.subset(rank));
-    for (int power = 0; power < symmetry.order(); ++power) {
-      const std::uint32_t image = index.rank(symmetry.image(index.subset(rank), power));
-      if (orbitOf[image] == kUnseen) {
-        orbitOf[image] = orbit;
-        ++sizes[orbit];
-      }
-    }
-  }
+  orbitOf = numberOrbits(index, symmetry, [&](NumberSet first, std::uint32_t size) {
+    representatives.push_back(first);
+    sizes.push_back(size);
+  });
   return static_cast<std::uint32_t>(sizes.size());
 }
 
@@ -100,19 +88,7 @@ void SubsetCoverage::swap(NumberSet from, NumberSet to) {
 }
 
 std::vector<NumberSet> SubsetCoverage::expand(const std::vector<NumberSet>& bases) const {
-  if (symmetry_.order() == 1) return bases;
-  std::vector<NumberSet> tickets;
-  for (NumberSet base : bases) {
-    const std::size_t first = tickets.size();
-    forEachImage(base, [&](NumberSet image) {
-      // A base that some member of the group maps onto itself has a
-      // shorter orbit.
-      if (std::find(tickets.begin() + static_cast<std::ptrdiff_t>(first), tickets.end(), image) ==
-          tickets.end())
-        tickets.push_back(image);
-    });
-  }
-  return tickets;
+  return symmetry_.expand(bases);
 }
 
 int SubsetCoverage::costOfSwap(NumberSet from, NumberSet to) {

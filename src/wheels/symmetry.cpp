@@ -1,6 +1,8 @@
 // The members, each kept as the image of every position.
 #include "wheels/symmetry.h"
 
+#include <algorithm>
+
 namespace drawmate::wheels {
 
 Symmetry Symmetry::none(int poolSize) {
@@ -39,6 +41,23 @@ Symmetry Symmetry::affine(int poolSize, int modulus, int multiplier) {
     factor = factor * multiplier % modulus;
   } while (factor != 1);
   return symmetry;
+}
+
+std::vector<NumberSet> Symmetry::expand(std::span<const NumberSet> bases) const {
+  if (order() == 1) return {bases.begin(), bases.end()};
+  std::vector<NumberSet> tickets;
+  for (NumberSet base : bases) {
+    const std::size_t first = tickets.size();
+    for (int member = 0; member < order(); ++member) {
+      // A base that some member of the group maps onto itself has a
+      // shorter orbit.
+      const NumberSet image = this->image(base, member);
+      if (std::find(tickets.begin() + static_cast<std::ptrdiff_t>(first), tickets.end(), image) ==
+          tickets.end())
+        tickets.push_back(image);
+    }
+  }
+  return tickets;
 }
 
 }  // namespace drawmate::wheels

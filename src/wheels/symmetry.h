@@ -10,6 +10,7 @@
 // of 2). Numbers past the cycles, or past n, stay put.
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "wheels/ticket.h"
@@ -28,6 +29,10 @@ class Symmetry {
   static Symmetry affine(int poolSize, int modulus, int multiplier);
 
   int order() const { return static_cast<int>(images_.size()); }
+
+  // Every ticket of the bases' orbits, each orbit's in the order of the
+  // members that reach them first.
+  std::vector<NumberSet> expand(std::span<const NumberSet> bases) const;
 
   // The image of a set under the member numbered `power` (0 is the
   // identity; for cycles, the generator taken that many times).
