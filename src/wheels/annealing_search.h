@@ -105,8 +105,12 @@ class AnnealingSearch {
     for (int draw = 0; draw < kDrawsBeforeLooking; ++draw) {
       const std::size_t ticket = random_.below(ticketCount);
       const NumberSet image = coverage_.image(target, random_.below(coverage_.imageCount()));
-      if (sharedNumbers(tickets_[ticket], image) == wanted) return {ticket, image};
+      if (sharedNumbers(tickets_[ticket], image) == wanted) {
+        countLooks(coverage_, static_cast<std::uint64_t>(draw) + 1);
+        return {ticket, image};
+      }
     }
+    countLooks(coverage_, kDrawsBeforeLooking);
     closestTickets(coverage_, tickets_, target, close_);
     return close_[random_.below(static_cast<std::uint32_t>(close_.size()))];
   }

@@ -52,7 +52,9 @@ class DrawCoverage {
 
   // The work done so far, in counts updated: a measure of the time spent
   // that does not depend on the machine, so that a search can budget it.
-  std::uint64_t work() const { return work_; }
+  // The tickets a search looks at beside it count too, at what they cost.
+  std::uint64_t work() const { return work_ + looks_ / kLooksPerCount; }
+  void countLooks(std::uint64_t tickets) { looks_ += tickets; }
 
  private:
   void partHeld(NumberSet part);
@@ -66,6 +68,10 @@ class DrawCoverage {
   IndexedSet unmetDraws_;
   std::uint64_t drawsPerPart_ = 0;
   std::uint64_t work_ = 0;
+  std::uint64_t looks_ = 0;
+  // A ticket looked at takes 4 to 5 ns, a count updated 13 to 17 (3 and
+  // 5 if 6 over 26 numbers, 4 if 5 over 18, 4 if 6 over 30).
+  static constexpr std::uint64_t kLooksPerCount = 3;
 };
 
 }  // namespace drawmate::wheels

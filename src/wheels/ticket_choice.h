@@ -25,14 +25,24 @@ inline NumberSet randomMember(NumberSet set, SearchRandom& random) {
   return set & (~set + 1);
 }
 
+// Tells a bookkeeping that counts its work (that of T < M) how many
+// tickets a search looked at beside it: over a wheel of thousands of
+// tickets, looking for the close ones takes longer than the counts a move
+// updates.
+template <typename Coverage>
+void countLooks(Coverage& coverage, std::uint64_t tickets) {
+  if constexpr (requires { coverage.countLooks(tickets); }) coverage.countLooks(tickets);
+}
+
 // Fills `close` with the tickets, and images of `target`, that share the
 // most numbers.
 template <typename Coverage>
-void closestTickets(const Coverage& coverage, const std::vector<NumberSet>& tickets,
-                    NumberSet target, std::vector<CloseTicket>& close) {
+void closestTickets(Coverage& coverage, const std::vector<NumberSet>& tickets, NumberSet target,
+                    std::vector<CloseTicket>& close) {
   int most = -1;
   close.clear();
   coverage.forEachImage(target, [&](NumberSet image) {
+    countLooks(coverage, tickets.size());
     for (std::size_t i = 0; i < tickets.size(); ++i) {
       const int shared = sharedNumbers(tickets[i], image);
       if (shared > most) {

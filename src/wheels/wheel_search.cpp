@@ -59,6 +59,11 @@ constexpr std::uint64_t kWorkBetweenPolls = 200'000;
 // Contenders side by side meet after a slice of this much of the budget's
 // time: often enough to stop soon when asked, seldom enough to cost nothing.
 constexpr double kSliceSeconds = 0.05;
+// Over the draws of T < M a repair's move may cost a slice's worth of work
+// or more; with slices that short the contenders took turns more than they
+// ran side by side (3 if 6 over 22 numbers on 4 jobs: the repair's budget in
+// 6.2 s, 3.8 s with these).
+constexpr double kSliceSecondsOverDraws = 0.25;
 
 // The seed of a search's contender numbered `stream`, the first one's the
 // search's own.
@@ -147,13 +152,38 @@ std::uint64_t workOf(const Search& search) {
     return 0;
 }
 
-// Runs one contender until `end`, on whichever thread: drops a ticket
-// whenever its wheel is complete, moves otherwise.
+// Where a contender's slice runs over, for T < M by the rest of a move
+// that costs more than a slice, the excess comes out of its next slices;
+// elsewhere a slice ends where it was asked to.
+template <typename Racer>
+constexpr bool kCarriesOverrun = false;
 template <typename Search>
-void advance(Contender<Search>& contender, PhaseEnd end, const RunLimits& limits) {
+constexpr bool kCarriesOverrun<Contender<Search>> = kCountsWork<Search>;
+
+template <typename Racer>
+constexpr double kSliceSecondsOf = kCarriesOverrun<Racer> ? kSliceSecondsOverDraws : kSliceSeconds;
+
+// Runs one contender until `end`, on whichever thread: drops a ticket
+// whenever its wheel is complete, moves otherwise. Returns what it spent:
+// for T < M the work of everything it did, a drop's and a restart's among
+// it, which may go beyond `end` by the last of them.
+template <typename Search>
+std::uint64_t advance(Contender<Search>& contender, PhaseEnd end, const RunLimits& limits) {
   Search& search = contender.search;
   std::uint64_t spent = 0;
   std::uint64_t workBefore = workOf(search);
+  const auto spend = [&](std::uint64_t made) {
+    spent += made;
+    contender.movesSinceComplete += made;
+    contender.moves += made;
+  };
+  // The work since it was last counted.
+  const auto spendWork = [&] {
+    if constexpr (kCountsWork<Search>) {
+      const std::uint64_t workNow = workOf(search);
+      spend(workNow - std::exchange(workBefore, workNow));
+    }
+  };
   while (contender.best.empty() || contender.best.size() > limits.enough) {
     if (search.complete()) {
       std::vector<NumberSet> tickets = search.coverage().expand(search.tickets());
@@ -165,20 +195,17 @@ void advance(Contender<Search>& contender, PhaseEnd end, const RunLimits& limits
       contender.lastComplete = search.tickets();
       contender.movesSinceComplete = 0;
       search.dropTicket();
+      spendWork();
       continue;
     }
     if (spent >= end.moves) break;
     constexpr int kBatch = kMovesBetweenPolls<std::decay_t<decltype(search.coverage())>>;
-    auto made = static_cast<std::uint64_t>(
+    const auto made = static_cast<std::uint64_t>(
         search.moves(static_cast<int>(std::min<std::uint64_t>(kBatch, end.moves - spent))));
-    // The work since the last moves, a drop or a restart's among it.
-    if constexpr (kCountsWork<Search>) {
-      const std::uint64_t workNow = workOf(search);
-      made = workNow - std::exchange(workBefore, workNow);
-    }
-    spent += made;
-    contender.movesSinceComplete += made;
-    contender.moves += made;
+    if constexpr (kCountsWork<Search>)
+      spendWork();
+    else
+      spend(made);
     if (Clock::now() >= limits.deadline) {
       contender.cutShort = true;
       break;
@@ -190,12 +217,14 @@ void advance(Contender<Search>& contender, PhaseEnd end, const RunLimits& limits
       search.restartFrom(contender.lastComplete);
       search.dropTicket();
       contender.movesSinceComplete = 0;
+      spendWork();
     }
   }
+  return spent;
 }
 
 // Runs one orbit cover's search for `end.moves` of its work.
-void advance(Covering& covering, PhaseEnd end, const RunLimits& limits) {
+std::uint64_t advance(Covering& covering, PhaseEnd end, const RunLimits& limits) {
   std::uint64_t spent = 0;
   while (spent < end.moves && !covering.search.finished() &&
          covering.search.bestCost() > limits.enough) {
@@ -204,9 +233,10 @@ void advance(Covering& covering, PhaseEnd end, const RunLimits& limits) {
     covering.moves += made;
     if (Clock::now() >= limits.deadline) {
       covering.cutShort = true;
-      return;
+      break;
     }
   }
+  return spent;
 }
 
 // What every phase of one search shares: the request, the best wheel so far,
@@ -354,15 +384,23 @@ class SearchRun {
 
   // Runs every contender of the field until `end`, side by side, in slices
   // after which the engine takes their best wheels, tells the progress and
-  // sees whether to stop.
+  // sees whether to stop. A move over the draws of T < M may take many
+  // slices' worth of work (a repair's of 3 if 6 over 26 numbers some 20
+  // million counts, half a second of the budget): what a contender spends
+  // beyond its slices comes out of its next ones, so that the phase spends
+  // its budget and not one move a slice beyond it.
   template <typename Racer>
   void together(std::vector<std::unique_ptr<Racer>>& field, PhaseEnd end, double rate) {
     const auto sliceMoves =
-        std::max<std::uint64_t>(1, static_cast<std::uint64_t>(rate * kSliceSeconds));
+        std::max<std::uint64_t>(1, static_cast<std::uint64_t>(rate * kSliceSecondsOf<Racer>));
+    std::vector<std::uint64_t> spent(field.size(), 0);
     for (std::uint64_t done = 0; done < end.moves && !over();) {
-      const PhaseEnd slice{.moves = std::min(sliceMoves, end.moves - done)};
-      done += slice.moves;
-      parallelFor(field.size(), jobs_, [&](std::size_t i) { advance(*field[i], slice, limits_); });
+      done += std::min(sliceMoves, end.moves - done);
+      parallelFor(field.size(), jobs_, [&](std::size_t i) {
+        if (spent[i] >= done) return;
+        const std::uint64_t made = advance(*field[i], {.moves = done - spent[i]}, limits_);
+        spent[i] = kCarriesOverrun<Racer> ? std::max(done, spent[i] + made) : done;
+      });
       absorb(field);
       if (!poll()) return;
     }
@@ -461,12 +499,14 @@ SearchOutcome search(const SearchRequest& request, const SearchSchedule& schedul
   SearchRun run(request, schedule, hooks);
   run.greedyStart<Coverage>();
   run.startFromStoredCover();
-  // What the greedy start spent comes out of the first phase's budget.
+  // What the greedy start spent comes out of the first phases' budgets,
+  // as far as it goes.
   std::uint64_t owed = run.greedyWork();
   for (const Phase& phase : schedule.phases) {
     const auto endAt = [&](double rate) {
       const std::uint64_t moves = run.movesFor(phase.share, rate);
-      const std::uint64_t paid = std::min(moves, std::exchange(owed, 0));
+      const std::uint64_t paid = std::min(moves, owed);
+      owed -= paid;
       return PhaseEnd{.moves = moves - paid};
     };
     switch (phase.kind) {

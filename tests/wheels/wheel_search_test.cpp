@@ -9,6 +9,7 @@
 
 #include "wheels/guarantee_check.h"
 #include "wheels/proven_wheel.h"
+#include "wheels/search_schedule.h"
 #include "wheels/stored_covers.h"
 #include "wheels/subsets.h"
 
@@ -181,6 +182,28 @@ TEST(WheelSearchTest, ASearchThatSpendsItsBudgetInTimeIsRepeatedByItsSeed) {
       EXPECT_GT(first.best.tickets.size(), first.lowerBound);
       EXPECT_TRUE(ProvenWheel::prove(first.best));
     }
+  }
+}
+
+// A repair's move over the draws of 3 if 6 costs many slices' worth of
+// work; the search still spends its budget and no more than the last move
+// of each phase beyond it (before, it spent a move a slice, 1.26 times its
+// budget over 18 numbers, 4.5 times at 26 numbers and 10 s), so that the
+// budget of the time limit fits within it.
+TEST(WheelSearchTest, ALottoDesignSpendsItsBudgetOfWorkAndNoMore) {
+  const Guarantee guarantee{3, 6};
+  const double budget = scheduleFor(18, guarantee).rates.repair * 1.0;
+  for (const int jobs : {1, 3}) {
+    SCOPED_TRACE("jobs " + std::to_string(jobs));
+    const SearchOutcome outcome = searchWheel({.poolSize = 18,
+                                               .guarantee = guarantee,
+                                               .timeLimit = 120s,
+                                               .budgetTime = 1s,
+                                               .jobs = jobs});
+    EXPECT_FALSE(outcome.cutShort);
+    EXPECT_GT(static_cast<double>(outcome.moves), 0.9 * budget);
+    EXPECT_LT(static_cast<double>(outcome.moves), 1.05 * budget * jobs);
+    EXPECT_TRUE(ProvenWheel::prove(outcome.best));
   }
 }
 
