@@ -35,6 +35,11 @@ constexpr CoolingSchedule kAnnealingSchedule{
 constexpr CoolingSchedule kFourIfFourSchedule{
     .hottest = 0.25, .coldest = 0.15, .cooling = 0.999, .movesPerTicket = 20};
 constexpr int kMostMatchedForAnnealing = 3;
+// 5 if 6 takes wheels of thousands of tickets, which an annealing move
+// looks through for a close one; over 22 and 26 numbers it took no ticket
+// off, and the repair alone gave 1,883 to 1,887 and 5,137 to 5,147 tickets
+// (seeds 1 to 3, 10 s on 4 jobs) against 1,915 to 1,922 and 5,342 to 5,351.
+constexpr int kFewestMatchedForRepairAlone = 5;
 // More fixed numbers, or shorter cycles, did worse on every pool tried.
 constexpr int kMostFixedNumbers = 3;
 constexpr int kShortestCycle = 5;
@@ -146,6 +151,8 @@ struct Ending {
 };
 
 Ending endingFor(Guarantee guarantee) {
+  if (guarantee.matched < guarantee.drawn && guarantee.matched >= kFewestMatchedForRepairAlone)
+    return {1, 1, kAnnealingSchedule};
   if (guarantee.matched < guarantee.drawn || guarantee.matched <= kMostMatchedForAnnealing)
     return {kAnnealingFrom, kAnnealingFrom, kAnnealingSchedule};
   if (guarantee.matched == 4)

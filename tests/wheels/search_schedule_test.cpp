@@ -30,6 +30,7 @@ TEST(SearchScheduleTest, EachGuaranteeRunsItsPhasesOverTheWholeBudget) {
       {{6, 6}, true, {Repair, RotationRace, Repair}},
       {{3, 6}, false, {Repair, Annealing}},
       {{4, 5}, false, {Repair, Annealing}},
+      {{5, 6}, false, {Repair}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(guaranteeText(c.guarantee));
