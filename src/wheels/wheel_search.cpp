@@ -59,11 +59,13 @@ constexpr std::uint64_t kWorkBetweenPolls = 200'000;
 // Contenders side by side meet after a slice of this much of the budget's
 // time: often enough to stop soon when asked, seldom enough to cost nothing.
 constexpr double kSliceSeconds = 0.05;
-// Over the draws of T < M a repair's move may cost a slice's worth of work
-// or more; with slices that short the contenders took turns more than they
-// ran side by side (3 if 6 over 22 numbers on 4 jobs: the repair's budget in
-// 6.2 s, 3.8 s with these).
-constexpr double kSliceSecondsOverDraws = 0.25;
+// Over the draws of T < M a repair's move, or a drop, may cost a slice's
+// worth of work or more, and the others wait for it at the slice's end;
+// with slices that short the contenders took turns more than they ran side
+// by side (3 if 6 over 22 numbers on 4 jobs: the repair's budget in 6.2 s,
+// 3.8 s with slices of 0.25 s; 4 if 6 over 30 on 15 jobs: 9.9 s in all
+// with those, 7.8 s with these). A slice still lasts about 0.3 s.
+constexpr double kSliceSecondsOverDraws = 0.5;
 
 // The seed of a search's contender numbered `stream`, the first one's the
 // search's own.
