@@ -219,17 +219,20 @@ double drawmatePeakKilobytes(const BenchSetup& setup) {
   run.throughHelp();
   run.toSetupAnswer();
   run.typeIntoAnswer(kTypedText[0]);
-  return static_cast<double>(run.breakOff().peakKilobytes);
+  const long peak = run.terminal().peakKilobytes();
+  run.breakOff();
+  return static_cast<double>(peak);
 }
 
 double dialogPeakKilobytes(const BenchSetup& setup) {
   DialogRun run(setup.dialog, {});
   run.toInputBox();
   run.typeIntoAnswer(kTypedText[0]);
+  const long peak = run.terminal().peakKilobytes();
   const PtyEnding ending = run.finish();
   if (ending.status != 0)
     throw StepFailed("dialog ended with status " + std::to_string(ending.status));
-  return static_cast<double>(ending.peakKilobytes);
+  return static_cast<double>(peak);
 }
 
 }  // namespace drawmate::bench

@@ -173,6 +173,14 @@ double PtyTerminal::cpuSeconds() const {
   return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
+long PtyTerminal::peakKilobytes() const {
+  std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.starts_with("VmHWM:")) return std::stol(line.substr(line.find_first_of("0123456789")));
+  return 0;
+}
+
 PtyEnding PtyTerminal::waitForExit(std::chrono::milliseconds deadline) {
   const Clock::time_point end = Clock::now() + deadline;
   PtyEnding ending;
@@ -184,7 +192,6 @@ PtyEnding PtyTerminal::waitForExit(std::chrono::milliseconds deadline) {
       pid_ = -1;
       readQuietly(20ms);
       ending.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-      ending.peakKilobytes = usage.ru_maxrss;
       ending.cpuSeconds =
           static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;

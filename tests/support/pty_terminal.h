@@ -31,11 +31,11 @@ struct PtyCommand {
   std::vector<std::string> environment{};
 };
 
-// How the program ended: its exit status (128 + signal when killed), its
-// peak resident memory and the processor time it used.
+// How the program ended: its exit status (128 + signal when killed) and
+// the processor time it used. Not its peak memory: the rusage of a child
+// counts the pages of the process that forked it, before the exec.
 struct PtyEnding {
   int status = -1;
-  long peakKilobytes = 0;
   double cpuSeconds = 0;
 };
 
@@ -71,6 +71,9 @@ class PtyTerminal {
   pid_t pid() const { return pid_; }
   // The processor time the running program used so far.
   double cpuSeconds() const;
+  // The running program's peak resident memory so far, in kB (VmHWM: from
+  // its exec on); 0 when the kernel does not tell it.
+  long peakKilobytes() const;
   // Waits for the end of the program (killing it at the deadline).
   PtyEnding waitForExit(std::chrono::milliseconds deadline = 30s);
 
