@@ -43,10 +43,11 @@ struct SearchProgress {
 };
 
 struct SearchHooks {
-  // Polled a few thousand times a second; true ends the search with the best
-  // wheel so far.
+  // Polled whenever the contenders meet, after each slice of their work
+  // (some twenty times a second; for T < M, whose moves take longer, some
+  // three); true ends the search with the best wheel so far.
   std::function<bool()> stopRequested;
-  // Called about ten times a second.
+  // Called when they meet, at most ten times a second.
   std::function<void(const SearchProgress&)> progress;
 };
 
